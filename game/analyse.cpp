@@ -1,0 +1,30 @@
+#include "analyse.h"
+
+#include "suchkern.h"
+#include "zufall.h"
+
+TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe) {
+  TAnalyse A;
+  A.Besucht = 1;
+  if (Tiefe >= Spiel.Suchtiefe) {
+    A.Blaetter = 1;
+    A.Wert = Spiel.Bewertung(B);
+    return A;
+  }
+  if (Spiel.Ende(B)) {
+    A.Wert = Spiel.Bewertung(B);
+    return A;
+  }
+  TZufall& Generator = Zufallsgenerator();
+  TZufall Zufall = Generator;
+  suchkern::TZaehler Z;
+  std::array<std::int32_t, 16> Werte{};
+  const suchkern::TStand S = suchkern::Aufbau(B);
+  A.Wert = suchkern::Knoten<true, true>(S, Spiel.Suchtiefe - Tiefe, A.Zug, Zufall, Z, &Werte);
+  Generator = Zufall;
+  for (int Saeule = 0; Saeule < 16; ++Saeule)
+    if (S.Hoehe[Saeule] < 4) A.Zugwerte[Saeule] = Werte[Saeule];
+  A.Besucht += Z.Besucht;
+  A.Blaetter = Z.Blaetter;
+  return A;
+}

@@ -1,0 +1,22 @@
+#include "zufall.h"
+
+#include <chrono>
+
+TZufall& Zufallsgenerator() {
+  static TZufall Generator{0};
+  return Generator;
+}
+
+void Randomize() {
+  const auto Jetzt = std::chrono::high_resolution_clock::now().time_since_epoch();
+  RandSeed(static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(Jetzt).count()));
+}
+
+void RandSeed(std::uint64_t Saat) {
+  Zufallsgenerator().Saeen(Saat);
+}
+
+std::int32_t ZufallsBit() {
+  return Zufallsgenerator().Bit();
+}

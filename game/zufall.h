@@ -1,0 +1,56 @@
+// The shared pseudo-random generator behind the search's tie-break. One generator serves
+// the whole program; it is seeded from the clock at start-up, or with a fixed seed where a
+// game has to be repeatable (tests, tools).
+#pragma once
+
+#include <cstdint>
+
+// SplitMix64, drawn bit by bit: every bit of its output is equally likely 0 or 1, so a tie
+// costs one bit and a 64-bit draw lasts for 64 ties.
+class TZufall {
+ public:
+  TZufall() = default;
+  explicit TZufall(std::uint64_t Saat) { Saeen(Saat); }
+
+  void Saeen(std::uint64_t Saat) {
+    Zustand = Saat;
+    Vorrat = 0;
+    Rest = 0;
+  }
+
+  std::uint64_t Naechste() {
+    std::uint64_t z = (Zustand += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+
+  // 0 or 1 with equal chance.
+  std::int32_t Bit() {
+    if (Rest == 0) {
+      Vorrat = Naechste();
+      Rest = 64;
+    }
+    const auto b = static_cast<std::int32_t>(Vorrat & 1U);
+    Vorrat >>= 1;
+    --Rest;
+    return b;
+  }
+
+  friend bool operator==(const TZufall&, const TZufall&) = default;
+
+ private:
+  std::uint64_t Zustand = 0;
+  std::uint64_t Vorrat = 0;
+  std::int32_t Rest = 0;
+};
+
+// The program's one generator.
+TZufall& Zufallsgenerator();
+
+// Seeds the shared generator from the clock.
+void Randomize();
+// Seeds the shared generator with a fixed value, for repeatable games.
+void RandSeed(std::uint64_t Saat);
+// Draws 0 or 1 with equal chance from the shared generator.
+std::int32_t ZufallsBit();
