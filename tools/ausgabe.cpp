@@ -1,0 +1,104 @@
+#include "ausgabe.h"
+
+#include <iomanip>
+
+namespace {
+
+void FeldText(std::ostream& Aus, const TFeld& f) {
+  Aus << int(f.X) << ' ' << int(f.Y) << ' ' << int(f.Z);
+}
+
+void FeldJson(std::ostream& Aus, const TFeld& f) {
+  Aus << '[' << int(f.X) << ',' << int(f.Y) << ',' << int(f.Z) << ']';
+}
+
+void LinieText(std::ostream& Aus, const TSiegerlinie& L) {
+  Aus << "line";
+  for (const TFeld& f : L) {
+    Aus << ' ';
+    FeldText(Aus, f);
+  }
+  Aus << '\n';
+}
+
+void LinieJson(std::ostream& Aus, const std::optional<TSiegerlinie>& L) {
+  if (!L) {
+    Aus << "null";
+    return;
+  }
+  Aus << '[';
+  for (std::size_t k = 0; k < L->size(); ++k) {
+    if (k) Aus << ',';
+    FeldJson(Aus, (*L)[k]);
+  }
+  Aus << ']';
+}
+
+}  // namespace
+
+void ZeigeSuche(std::ostream& Aus, const TAnalyse& A, double Millisekunden, bool Json) {
+  Aus << std::fixed << std::setprecision(3);
+  if (!Json) {
+    Aus << "value " << A.Wert << '\n';
+    for (int s = 0; s < 16; ++s)
+      if (A.Zugwerte[s]) Aus << "move " << s / 4 << ' ' << s % 4 << ' ' << *A.Zugwerte[s] << '\n';
+    Aus << "best " << A.Zug.X << ' ' << A.Zug.Y << '\n'
+        << "visited " << A.Besucht << '\n'
+        << "leaves " << A.Blaetter << '\n'
+        << "time-ms " << Millisekunden << '\n';
+    return;
+  }
+  Aus << "{\"value\":" << A.Wert << ",\"moves\":[";
+  bool Erster = true;
+  for (int s = 0; s < 16; ++s) {
+    if (!A.Zugwerte[s]) continue;
+    Aus << (Erster ? "" : ",") << "{\"x\":" << s / 4 << ",\"y\":" << s % 4
+        << ",\"value\":" << *A.Zugwerte[s] << '}';
+    Erster = false;
+  }
+  Aus << "],\"best\":{\"x\":" << A.Zug.X << ",\"y\":" << A.Zug.Y << "},\"visited\":" << A.Besucht
+      << ",\"leaves\":" << A.Blaetter << ",\"time_ms\":" << Millisekunden << "}\n";
+}
+
+void ZeigeZensus(std::ostream& Aus, const TZensusbericht& Z, bool Json) {
+  if (!Json) {
+    Aus << "counts";
+    for (std::int32_t n : Z.Anzahl) Aus << ' ' << n;
+    Aus << "\nscore " << Z.Wert << "\nover " << (Z.Ende ? "yes" : "no") << '\n';
+    if (Z.Linie) LinieText(Aus, *Z.Linie);
+    return;
+  }
+  Aus << "{\"counts\":[";
+  for (std::size_t s = 0; s < Z.Anzahl.size(); ++s) Aus << (s ? "," : "") << Z.Anzahl[s];
+  Aus << "],\"score\":" << Z.Wert << ",\"over\":" << (Z.Ende ? "true" : "false") << ",\"line\":";
+  LinieJson(Aus, Z.Linie);
+  Aus << "}\n";
+}
+
+void ZeigePartie(std::ostream& Aus, const TPartie& P, bool Json) {
+  if (!Json) {
+    for (const TFeld& f : P.Zuege) {
+      FeldText(Aus, f);
+      Aus << '\n';
+    }
+    if (P.Sieger)
+      Aus << "winner " << P.Sieger << '\n';
+    else
+      Aus << "draw\n";
+    if (P.Linie) LinieText(Aus, *P.Linie);
+    return;
+  }
+  Aus << "{\"moves\":[";
+  for (std::size_t i = 0; i < P.Zuege.size(); ++i) {
+    if (i) Aus << ',';
+    FeldJson(Aus, P.Zuege[i]);
+  }
+  Aus << "],\"winner\":";
+  if (P.Sieger)
+    Aus << P.Sieger;
+  else
+    Aus << "null";
+  Aus << ",\"draw\":" << (P.Sieger ? "false" : "true") << ",\"line\":";
+  LinieJson(Aus, P.Linie);
+  Aus << "}\n";
+}

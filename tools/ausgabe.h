@@ -1,0 +1,26 @@
+// What turmelo-analyse prints: one fact a line, or one JSON object with the same facts.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "analyse.h"
+#include "spiel.h"
+
+void ZeigeSuche(std::ostream& Aus, const TAnalyse& A, double Millisekunden, bool Json);
+
+struct TZensusbericht {
+  TLinienZahl Anzahl{};
+  std::int32_t Wert = 0;
+  bool Ende = false;
+  std::optional<TSiegerlinie> Linie;
+};
+void ZeigeZensus(std::ostream& Aus, const TZensusbericht& Z, bool Json);
+
+struct TPartie {
+  std::vector<TFeld> Zuege;  // the cell each ball landed in
+  int Sieger = 0;            // 0 for a draw
+  std::optional<TSiegerlinie> Linie;
+};
+void ZeigePartie(std::ostream& Aus, const TPartie& P, bool Json);

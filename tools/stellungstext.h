@@ -1,0 +1,11 @@
+// A position typed as 64 cell codes and an optional player to move.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "eingabefehler.h"
+#include "spiel.h"
+
+// Checks the codes, the gravity rule and who is to move; throws TEingabefehler.
+TBrett LiesStellung(const std::string& Brett, const std::optional<std::string>& Spieler);
