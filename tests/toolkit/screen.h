@@ -1,0 +1,46 @@
+// Helpers that look at what a window really shows and feed it mouse input.
+#pragma once
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include "application.h"
+#include "colors.h"
+#include "form.h"
+
+// Shows the form and lets events run until the system has put it on the screen.
+inline void ShowOnScreen(TForm& Form) {
+  Form.Show();
+  while (!Form.Window()->windowHandle() || !Form.Window()->windowHandle()->isExposed())
+    Application->HandleMessage();
+}
+
+// The pixels the window has last put on the screen, without painting anything anew.
+inline QImage ScreenOf(QWidget* Window) {
+  QBackingStore* Store = Window->window()->backingStore();
+  if (!Store || !Store->paintDevice() || Store->paintDevice()->devType() != QInternal::Image)
+    return {};
+  return *static_cast<QImage*>(Store->paintDevice());
+}
+
+// The colour shown at a point of a widget, in the window's own pixels.
+inline TColor ShownAt(QWidget* Widget, int X, int Y) {
+  const QPoint P = Widget->mapTo(Widget->window(), QPoint(X, Y));
+  const QColor C = ScreenOf(Widget).pixelColor(P);
+  return RGB(C.red(), C.green(), C.blue());
+}
+
+inline TColor PixelOf(const QImage& Image, int X, int Y) {
+  const QColor C = Image.pixelColor(X, Y);
+  return RGB(C.red(), C.green(), C.blue());
+}
+
+inline void SendMouse(QWidget* Target, QEvent::Type Type, QPoint At, Qt::MouseButton Button,
+                      Qt::MouseButtons Held, Qt::KeyboardModifiers Keys = Qt::NoModifier) {
+  QMouseEvent Event(Type, QPointF(At), QPointF(Target->mapToGlobal(At)), Button, Held, Keys);
+  QApplication::sendEvent(Target, &Event);
+}

@@ -1,0 +1,52 @@
+// A form's menu bar and its entries. Entries are components of their form; an entry that
+// is given entries of its own becomes a submenu, and an entry without any placed straight
+// on the bar fires OnClick when the bar is clicked there.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "classes.h"
+#include "property.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class TForm;
+
+class TMenuItem : public TComponent {
+ public:
+  explicit TMenuItem(TComponent* AOwner);
+  ~TMenuItem() override;
+
+  TProperty<std::string> Caption;
+  // Shown as a check mark; clicking the entry never changes it by itself.
+  TProperty<bool> Checked;
+  TNotifyEvent OnClick;
+
+  void Add(TMenuItem* Item);
+  // Chooses the entry as the user would.
+  void Click();
+
+  QAction* Action() const { return action_.get(); }
+  QMenu* Submenu() const { return submenu_.get(); }
+
+ private:
+  void ApplyChecked();
+
+  std::unique_ptr<QAction> action_;
+  std::unique_ptr<QMenu> submenu_;
+};
+
+class TMainMenu : public TComponent {
+ public:
+  explicit TMainMenu(TForm* AOwner);
+  ~TMainMenu() override;
+
+  void Add(TMenuItem* Item);
+
+  QMenuBar* Bar() const { return bar_.get(); }
+
+ private:
+  std::unique_ptr<QMenuBar> bar_;
+};

@@ -1,0 +1,15 @@
+// Translation of Qt's mouse and keyboard state into the toolkit's event arguments.
+#pragma once
+
+#include <QMouseEvent>
+#include <optional>
+
+#include "classes.h"
+
+TShiftState ShiftFromQt(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers);
+std::optional<TMouseButton> ButtonFromQt(Qt::MouseButton Button);
+
+// Sends a Qt mouse event on to a TMouseEvent or TMouseMoveEvent, in the receiving widget's
+// own pixel coordinates.
+void DeliverMouseDown(const TMouseEvent& Handler, TObject* Sender, const QMouseEvent& Event);
+void DeliverMouseMove(const TMouseMoveEvent& Handler, TObject* Sender, const QMouseEvent& Event);
