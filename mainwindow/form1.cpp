@@ -1,0 +1,131 @@
+// The main form as designed: its components, menus, start-up and the menu handlers.
+#include "dialogs.h"
+#include "u_io.h"
+#include "zufall.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr const char* InfoText = "3D-Turmelo\rVier in einer Reihe in drei Dimensionen";
+}
+
+TMenuItem* TForm1::Eintrag(TComponent* Menue, const char* Name, const char* Caption,
+                           TNotifyEvent OnClick) {
+  auto* Item = new TMenuItem(this);
+  Item->Name = Name;
+  Item->Caption = Caption;
+  Item->OnClick = std::move(OnClick);
+  if (auto* Bar = dynamic_cast<TMainMenu*>(Menue))
+    Bar->Add(Item);
+  else
+    static_cast<TMenuItem*>(Menue)->Add(Item);
+  return Item;
+}
+
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
+  Form1 = this;
+  Name = "Form1";
+  Caption = "3D-Turmelo";
+
+  Shape1 = new TShape(this);
+  Shape1->Name = "Shape1";
+  Shape1->Visible = false;
+  Shape1->Left = 528;
+  Shape1->Top = 248;
+  Shape1->Width = 9;
+  Shape1->Height = 105;
+  Shape1->Brush.Color = clOlive;
+  Shape1->Pen.Color = clOlive;
+  Shape1->Shape = stRoundRect;
+  Shape1->OnMouseMove = [this](TObject* S, TShiftState Sh, int X, int Y) {
+    Shape1MouseMove(S, Sh, X, Y);
+  };
+  Shape1->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) {
+    Shape1MouseDown(S, B, Sh, X, Y);
+  };
+
+  MainMenu1 = new TMainMenu(this);
+  MainMenu1->Name = "MainMenu1";
+  const auto Spieler = [this](TObject* S) { MI_sp_spClick(S); };
+  const auto Staerke = [this](TObject* S) { MI_staerke1Click(S); };
+  Spiel1 = Eintrag(MainMenu1, "Spiel1", "Spiel", {});
+  Starten1 =
+      Eintrag(Spiel1, "Starten1", "Neues Spiel starten", [this](TObject* S) { Starten1Click(S); });
+  Beenden1 = Eintrag(Spiel1, "Beenden1", "Beenden", [this](TObject* S) { Beenden1Click(S); });
+  Anzeigen1 = Eintrag(Spiel1, "Anzeigen1", "Anzeigen", [this](TObject* S) { Anzeigen1Click(S); });
+  MI_Spieler = Eintrag(MainMenu1, "MI_Spieler", "Spieler", {});
+  MI_sp_sp = Eintrag(MI_Spieler, "MI_sp_sp", "Mensch - Mensch", Spieler);
+  MI_sp_co = Eintrag(MI_Spieler, "MI_sp_co", "Mensch - Computer", Spieler);
+  MI_co_sp = Eintrag(MI_Spieler, "MI_co_sp", "Computer - Mensch", Spieler);
+  MI_co_co = Eintrag(MI_Spieler, "MI_co_co", "Computer - Computer", Spieler);
+  MI_co_co->Checked = true;
+  Spielstrke1 = Eintrag(MainMenu1, "Spielstrke1", "Spielstärke", {});
+  MI_staerke1 = Eintrag(Spielstrke1, "MI_staerke1", "schwach", Staerke);
+  mi_staerke2 = Eintrag(Spielstrke1, "mi_staerke2", "mittel", Staerke);
+  MI_staerke3 = Eintrag(Spielstrke1, "MI_staerke3", "stark", Staerke);
+  MI_staerke4 = Eintrag(Spielstrke1, "MI_staerke4", "sehr stark", Staerke);
+  MI_staerke1->Checked = true;
+  Info1 = Eintrag(MainMenu1, "Info1", "Info", [this](TObject* S) { Info1Click(S); });
+  Menu = MainMenu1;
+
+  Ti_Siegerehrung = new TTimer(this);
+  Ti_Siegerehrung->Name = "Ti_Siegerehrung";
+  Ti_Siegerehrung->Enabled = false;
+  Ti_Siegerehrung->Interval = 200;
+  Ti_Siegerehrung->OnTimer = [this](TObject* S) { Ti_SiegerehrungTimer(S); };
+
+  Width = 421;
+  Height = 354;
+  Position = poScreenCenter;
+  Color = clBtnFace;
+  OnCreate = [this](TObject* S) { FormCreate(S); };
+  OnClose = [this](TObject* S, TCloseAction& A) { FormClose(S, A); };
+  OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) {
+    Shape1MouseDown(S, B, Sh, X, Y);
+  };
+  DoCreate();
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::FormCreate(TObject*) {
+  Randomize();
+  ErzeugeStaebe();
+  MausSaeule = KeinZug;
+  Staerke = 2;
+  Spiel = std::make_unique<TSpiel>(KeinSpieler, KeinSpieler, 2);
+  Abbruch = false;
+}
+
+void TForm1::MI_sp_spClick(TObject* Sender) {
+  for (TMenuItem* Item : {MI_sp_sp, MI_sp_co, MI_co_sp, MI_co_co}) Item->Checked = false;
+  static_cast<TMenuItem*>(Sender)->Checked = true;
+}
+
+void TForm1::MI_staerke1Click(TObject* Sender) {
+  for (TMenuItem* Item : {MI_staerke1, mi_staerke2, MI_staerke3, MI_staerke4})
+    Item->Checked = false;
+  auto* Item = static_cast<TMenuItem*>(Sender);
+  Item->Checked = true;
+  // The entries are named ..._staerke1 to ..._staerke4: the digit plus one is the depth.
+  Staerke = Item->Name[10] - '0' + 1;
+}
+
+void TForm1::Beenden1Click(TObject*) {
+  Abbruch = true;
+  Close();
+}
+
+void TForm1::FormClose(TObject*, TCloseAction&) {
+  Abbruch = true;
+}
+
+void TForm1::Info1Click(TObject*) {
+  ShowMessage(InfoText);
+}
+
+void TForm1::Anzeigen1Click(TObject*) {
+  if (ZeigeDreiD) ZeigeDreiD(Spiel->Brett);
+}

@@ -1,0 +1,20 @@
+// The four balls of the winning line blink between white and the winner's colour.
+#include <string>
+
+#include "u_io.h"
+
+void TForm1::Ti_SiegerehrungTimer(TObject*) {
+  for (const TFeld& Feld : Spiel->Siegerlinie) {
+    const std::string Name =
+        "Ball_" + std::to_string(Feld.X) + std::to_string(Feld.Y) + std::to_string(Feld.Z);
+    for (int i = 0; i < ComponentCount(); ++i) {
+      auto* Ball = dynamic_cast<TShape*>(Components(i));
+      if (!Ball || Ball->Name != Name) continue;
+      if (Ball->Brush.Color != clWhite)
+        Ball->Brush.Color = clWhite;
+      else
+        Ball->Brush.Color = Spiel->Brett.AmZug == 1 ? clRed : clBlue;
+      Ball->Repaint();
+    }
+  }
+}

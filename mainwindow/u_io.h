@@ -1,0 +1,75 @@
+// The main window: the board picture made of shapes, the menus, human input by pointing and
+// clicking, the game loop and the blinking of the winning line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "form.h"
+#include "menus.h"
+#include "shape.h"
+#include "spiel.h"
+#include "timer.h"
+
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(TComponent* AOwner);
+  ~TForm1() override;
+
+  TShape* Shape1;
+  TMainMenu* MainMenu1;
+  TMenuItem* Starten1;
+  TMenuItem* Beenden1;
+  TMenuItem* Spiel1;
+  TMenuItem* MI_Spieler;
+  TMenuItem* MI_sp_sp;
+  TMenuItem* MI_sp_co;
+  TMenuItem* MI_co_sp;
+  TMenuItem* MI_co_co;
+  TMenuItem* Spielstrke1;
+  TMenuItem* MI_staerke1;
+  TMenuItem* mi_staerke2;
+  TMenuItem* MI_staerke3;
+  TMenuItem* MI_staerke4;
+  TTimer* Ti_Siegerehrung;
+  TMenuItem* Info1;
+  TMenuItem* Anzeigen1;
+
+  void FormCreate(TObject* Sender);
+  void Shape1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Shape1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Starten1Click(TObject* Sender);
+  void Beenden1Click(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void MI_sp_spClick(TObject* Sender);
+  void MI_staerke1Click(TObject* Sender);
+  void Ti_SiegerehrungTimer(TObject* Sender);
+  void Info1Click(TObject* Sender);
+  void Anzeigen1Click(TObject* Sender);
+
+  std::unique_ptr<TSpiel> Spiel;
+  TZug MausSaeule{-1, -1};
+  TZug Eingabe{0, 0};
+  bool Abbruch = false;
+  std::int32_t Staerke = 2;
+
+  void SetzeKugel(std::uint8_t Spieler, TZug Zug);
+  void LoescheKugeln();
+  void StarteSiegerehrung();
+  void NeuesSpiel();
+
+  // Shows a copy of the position in the 3D view; the program entry connects it.
+  std::function<void(const TBrett&)> ZeigeDreiD;
+
+ private:
+  void ErzeugeStaebe();
+  TMenuItem* Eintrag(TComponent* Menue, const char* Name, const char* Caption,
+                     TNotifyEvent OnClick);
+
+  // Counts the games begun, so that a loop whose game was replaced inside one of its pumps
+  // can tell, even if the new game object happens to live at the old address.
+  std::uint64_t spielZaehler_ = 0;
+};
+
+extern TForm1* Form1;
