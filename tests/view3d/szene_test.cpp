@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,20 @@ TEST_F(SzeneTest, EachTurnActsOnTheAlreadyTurnedModel) {
     SCOPED_TRACE(testing::Message() << "corner " << Ecke);
     EXPECT_EQ(Projektion(ErstX.Punkte[Ecke]), Pixel(Ecke));
     EXPECT_NE(Projektion(ErstY.Punkte[Ecke]), Pixel(Ecke));
+  }
+}
+
+TEST_F(SzeneTest, StepsThatAddUpToAFullTurnComeBackClose) {
+  Startansicht();
+  const TPunkte Vorher = Szene.Punkte;
+  for (const auto& [WinkelX, WinkelY, WinkelZ] :
+       std::vector<std::array<std::int32_t, 3>>{{5, 0, 0}, {0, -5, 0}, {0, 0, 5}}) {
+    for (int Schritt = 0; Schritt < 144; ++Schritt) Szene.Drehen(WinkelX, WinkelY, WinkelZ);
+    for (int i = 0; i < AnzahlPunkte; ++i) {
+      EXPECT_NEAR(Szene.Punkte[i].X, Vorher[i].X, 1e-9) << "point " << i;
+      EXPECT_NEAR(Szene.Punkte[i].Y, Vorher[i].Y, 1e-9) << "point " << i;
+      EXPECT_NEAR(Szene.Punkte[i].Z, Vorher[i].Z, 1e-9) << "point " << i;
+    }
   }
 }
 
