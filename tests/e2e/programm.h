@@ -1,0 +1,34 @@
+// The real game program, started as a child process with its own environment.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+
+struct Ausgang {
+  bool Normal = false;  // ended by exit(), not by a signal
+  int Status = -1;      // exit status, or the signal number
+  bool Kernabzug = false;
+  std::string Fehlerausgabe;
+};
+
+class Programm {
+ public:
+  // Starts `pfad` with the current environment changed by `umgebung` (an empty value
+  // removes the variable).
+  Programm(const std::string& pfad, const std::map<std::string, std::string>& umgebung);
+  ~Programm();  // kills the program if it still runs
+  Programm(const Programm&) = delete;
+  Programm& operator=(const Programm&) = delete;
+
+  // Waits for the program to end; nothing if it is still running after `frist`.
+  std::optional<Ausgang> WarteAufEnde(std::chrono::milliseconds frist);
+
+ private:
+  pid_t pid_ = -1;
+  int pidfd_ = -1;
+  int fehlerRohr_ = -1;
+};

@@ -1,0 +1,158 @@
+#include "x_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <vector>
+
+XSitzung::XSitzung() {
+  int rohr[2];
+  if (pipe(rohr) != 0) throw std::runtime_error("pipe");
+  server_ = fork();
+  if (server_ == 0) {
+    close(rohr[0]);
+    const std::string fd = std::to_string(rohr[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+           "tcp", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(rohr[1]);
+  // Xvfb writes its display number into the pipe once it accepts connections.
+  std::string nummer;
+  char c;
+  while (read(rohr[0], &c, 1) == 1 && c != '\n') nummer += c;
+  close(rohr[0]);
+  if (nummer.empty()) throw std::runtime_error("Xvfb did not start");
+  anzeige_ = ":" + nummer;
+  dpy_ = XOpenDisplay(anzeige_.c_str());
+  if (!dpy_) throw std::runtime_error("cannot connect to " + anzeige_);
+  int fehlerBasis = 0;
+  if (!XDamageQueryExtension(dpy_, &damageEreignis_, &fehlerBasis))
+    throw std::runtime_error("the X server has no DAMAGE extension");
+  damageEreignis_ += XDamageNotify;
+  XSelectInput(dpy_, DefaultRootWindow(dpy_), SubstructureNotifyMask);
+  XSync(dpy_, False);
+}
+
+XSitzung::~XSitzung() {
+  if (dpy_) XCloseDisplay(dpy_);
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+}
+
+bool XSitzung::WarteAufEreignis(std::chrono::steady_clock::time_point bis) {
+  XFlush(dpy_);
+  while (!XPending(dpy_)) {
+    const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
+        bis - std::chrono::steady_clock::now());
+    if (rest.count() <= 0) return false;
+    pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
+    poll(&p, 1, static_cast<int>(rest.count()));
+  }
+  XEvent e;
+  XNextEvent(dpy_, &e);
+  if (e.type == damageEreignis_) {
+    XDamageSubtract(dpy_, reinterpret_cast<XDamageNotifyEvent*>(&e)->damage, None, None);
+  }
+  return true;
+}
+
+FensterLage XSitzung::Lage(Window fenster) {
+  XWindowAttributes a;
+  XGetWindowAttributes(dpy_, fenster, &a);
+  FensterLage lage{fenster, 0, 0, a.width, a.height};
+  Window kind;
+  XTranslateCoordinates(dpy_, fenster, DefaultRootWindow(dpy_), 0, 0, &lage.Links, &lage.Oben,
+                        &kind);
+  return lage;
+}
+
+std::optional<FensterLage> XSitzung::WarteAufFenster(const std::string& titel,
+                                                     std::chrono::milliseconds frist) {
+  const auto bis = std::chrono::steady_clock::now() + frist;
+  do {
+    Window wurzel, eltern, *kinder = nullptr;
+    unsigned int anzahl = 0;
+    XQueryTree(dpy_, DefaultRootWindow(dpy_), &wurzel, &eltern, &kinder, &anzahl);
+    std::optional<FensterLage> gefunden;
+    for (unsigned int i = 0; i < anzahl && !gefunden; ++i) {
+      char* name = nullptr;
+      XWindowAttributes a;
+      if (XFetchName(dpy_, kinder[i], &name) && name) {
+        if (titel == name && XGetWindowAttributes(dpy_, kinder[i], &a) && a.map_state == IsViewable)
+          gefunden = Lage(kinder[i]);
+        XFree(name);
+      }
+    }
+    if (kinder) XFree(kinder);
+    if (gefunden) return gefunden;
+  } while (WarteAufEreignis(bis));
+  return std::nullopt;
+}
+
+std::optional<FensterLage> XSitzung::WarteAufNeuesFenster(std::chrono::milliseconds frist) {
+  const auto bis = std::chrono::steady_clock::now() + frist;
+  for (;;) {
+    XFlush(dpy_);
+    while (!XPending(dpy_)) {
+      const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
+          bis - std::chrono::steady_clock::now());
+      if (rest.count() <= 0) return std::nullopt;
+      pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
+      poll(&p, 1, static_cast<int>(rest.count()));
+    }
+    XEvent e;
+    XNextEvent(dpy_, &e);
+    if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(dpy_)) return Lage(e.xmap.window);
+  }
+}
+
+void XSitzung::BeobachteAenderungen(Window fenster) {
+  XDamageCreate(dpy_, fenster, XDamageReportNonEmpty);
+  XSync(dpy_, False);
+}
+
+QImage XSitzung::Bild(const FensterLage& lage) {
+  XImage* x = XGetImage(dpy_, lage.Fenster, 0, 0, lage.Breite, lage.Hoehe, AllPlanes, ZPixmap);
+  QImage bild(lage.Breite, lage.Hoehe, QImage::Format_RGB32);
+  if (!x) {
+    bild.fill(Qt::black);
+    return bild;
+  }
+  for (int y = 0; y < lage.Hoehe; ++y)
+    for (int xx = 0; xx < lage.Breite; ++xx) {
+      const unsigned long p = XGetPixel(x, xx, y);
+      bild.setPixel(xx, y, qRgb((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff));
+    }
+  XDestroyImage(x);
+  return bild;
+}
+
+void XSitzung::Klicke(int x, int y) {
+  XTestFakeMotionEvent(dpy_, -1, x, y, CurrentTime);
+  XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
+  XFlush(dpy_);
+}
+
+void XSitzung::SchliesseFenster(const FensterLage& lage) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = lage.Fenster;
+  e.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy_, lage.Fenster, False, NoEventMask, &e);
+  XFlush(dpy_);
+}
