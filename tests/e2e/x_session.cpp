@@ -13,6 +13,14 @@
 #include <stdexcept>
 #include <vector>
 
+namespace {
+// Windows of the program come and go while we look at them (popups, say); a request on
+// one that has just gone is no failure of the program.
+int Uebergehen(Display*, XErrorEvent*) {
+  return 0;
+}
+}  // namespace
+
 XSitzung::XSitzung() {
   int rohr[2];
   if (pipe(rohr) != 0) throw std::runtime_error("pipe");
@@ -32,6 +40,7 @@ XSitzung::XSitzung() {
   close(rohr[0]);
   if (nummer.empty()) throw std::runtime_error("Xvfb did not start");
   anzeige_ = ":" + nummer;
+  XSetErrorHandler(Uebergehen);
   dpy_ = XOpenDisplay(anzeige_.c_str());
   if (!dpy_) throw std::runtime_error("cannot connect to " + anzeige_);
   int fehlerBasis = 0;
@@ -68,7 +77,7 @@ bool XSitzung::WarteAufEreignis(std::chrono::steady_clock::time_point bis) {
 }
 
 FensterLage XSitzung::Lage(Window fenster) {
-  XWindowAttributes a;
+  XWindowAttributes a{};
   XGetWindowAttributes(dpy_, fenster, &a);
   FensterLage lage{fenster, 0, 0, a.width, a.height};
   Window kind;
@@ -87,7 +96,7 @@ std::optional<FensterLage> XSitzung::WarteAufFenster(const std::string& titel,
     std::optional<FensterLage> gefunden;
     for (unsigned int i = 0; i < anzahl && !gefunden; ++i) {
       char* name = nullptr;
-      XWindowAttributes a;
+      XWindowAttributes a{};
       if (XFetchName(dpy_, kinder[i], &name) && name) {
         if (titel == name && XGetWindowAttributes(dpy_, kinder[i], &a) && a.map_state == IsViewable)
           gefunden = Lage(kinder[i]);
