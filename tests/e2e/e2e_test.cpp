@@ -71,8 +71,16 @@ TEST(EndToEnd, ShowsTheBoardOpensTheViewAndEndsWhenClosed) {
 
   // "Spiel" is the first menu of the bar and "Anzeigen" the last of its three entries.
   x.Klicke(haupt->Links + 20, haupt->Oben + menueHoehe / 2);
-  const auto menue = x.WarteAufNeuesFenster(10s);
+  const auto menue = x.WarteAufMenue(10s);
   ASSERT_TRUE(menue) << "the menu \"Spiel\" did not open";
+  // The menu takes its click once it shows its last entry.
+  const auto LetzterEintragDa = [&](const QImage& b) {
+    for (int y = b.height() * 2 / 3; y < b.height(); ++y)
+      for (int xx = 0; xx < b.width(); ++xx)
+        if (qGray(b.pixel(xx, y)) < 80) return true;
+    return false;
+  };
+  x.WarteAufBild(*menue, LetzterEintragDa, 10s);
   x.Klicke(menue->Links + menue->Breite / 2, menue->Oben + menue->Hoehe * 5 / 6);
 
   const auto ansicht = x.WarteAufFenster("3D - Anzeige", 20s);

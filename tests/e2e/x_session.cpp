@@ -109,7 +109,7 @@ std::optional<FensterLage> XSitzung::WarteAufFenster(const std::string& titel,
   return std::nullopt;
 }
 
-std::optional<FensterLage> XSitzung::WarteAufNeuesFenster(std::chrono::milliseconds frist) {
+std::optional<FensterLage> XSitzung::WarteAufMenue(std::chrono::milliseconds frist) {
   const auto bis = std::chrono::steady_clock::now() + frist;
   for (;;) {
     XFlush(dpy_);
@@ -122,7 +122,11 @@ std::optional<FensterLage> XSitzung::WarteAufNeuesFenster(std::chrono::milliseco
     }
     XEvent e;
     XNextEvent(dpy_, &e);
-    if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(dpy_)) return Lage(e.xmap.window);
+    if (e.type == damageEreignis_)
+      XDamageSubtract(dpy_, reinterpret_cast<XDamageNotifyEvent*>(&e)->damage, None, None);
+    // Popup menus are the windows that bypass a window manager.
+    if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(dpy_) && e.xmap.override_redirect)
+      return Lage(e.xmap.window);
   }
 }
 
@@ -148,6 +152,10 @@ QImage XSitzung::Bild(const FensterLage& lage) {
 }
 
 void XSitzung::Klicke(int x, int y) {
+  // What happened before the click must not pass for its answer (an earlier window's
+  // MapNotify, say).
+  XSync(dpy_, False);
+  while (XPending(dpy_)) WarteAufEreignis(std::chrono::steady_clock::now());
   XTestFakeMotionEvent(dpy_, -1, x, y, CurrentTime);
   XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
   XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);

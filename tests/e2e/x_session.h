@@ -32,8 +32,8 @@ class XSitzung {
   // Waits for a mapped top-level window with this exact title.
   std::optional<FensterLage> WarteAufFenster(const std::string& titel,
                                              std::chrono::milliseconds frist);
-  // Waits for the next newly mapped top-level window (a popup menu, say).
-  std::optional<FensterLage> WarteAufNeuesFenster(std::chrono::milliseconds frist);
+  // Waits for the next popup window (a menu) mapped since the last click.
+  std::optional<FensterLage> WarteAufMenue(std::chrono::milliseconds frist);
   // Grabs the window's picture until `fertig` accepts it, waking up on every change
   // the server reports for the window; returns the last picture.
   template <class Pruefung>
