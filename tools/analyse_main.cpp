@@ -26,8 +26,8 @@ std::optional<TSiegerlinie> Viererlinie(TSpiel& Spiel, const TLinienZahl& Anzahl
 int Suche(const TAuftrag& A) {
   const TBrett B = LiesStellung(A.Brett, A.Spieler);
   TSpiel Spiel(Computer, Computer, A.Tiefe);
-  const TLinienZahl Anzahl = Spiel.Linien(B);
-  if (Anzahl[4] > 0 || Anzahl[20] > 0 || Spiel.Ende(B)) {
+  if (Spiel.Ende(B)) {
+    const TLinienZahl Anzahl = Spiel.Linien(B);
     std::cerr << "turmelo-analyse: the position is already over ("
               << (Anzahl[4] > 0    ? "player 1 has a line of four"
                   : Anzahl[20] > 0 ? "player 2 has a line of four"
