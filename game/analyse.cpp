@@ -1,7 +1,6 @@
 #include "analyse.h"
 
 #include "suchkern.h"
-#include "zufall.h"
 
 TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe) {
   TAnalyse A;
@@ -15,13 +14,10 @@ TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe) {
     A.Wert = Spiel.Bewertung(B);
     return A;
   }
-  TZufall& Generator = Zufallsgenerator();
-  TZufall Zufall = Generator;
   suchkern::TZaehler Z;
   std::array<std::int32_t, 16> Werte{};
   const suchkern::TStand S = suchkern::Aufbau(B);
-  A.Wert = suchkern::Knoten<true, true>(S, Spiel.Suchtiefe - Tiefe, A.Zug, Zufall, Z, &Werte);
-  Generator = Zufall;
+  A.Wert = suchkern::Durchsuche<true, true>(S, Spiel.Suchtiefe - Tiefe, A.Zug, Z, &Werte);
   for (int Saeule = 0; Saeule < 16; ++Saeule)
     if (S.Hoehe[Saeule] < 4) A.Zugwerte[Saeule] = Werte[Saeule];
   A.Besucht += Z.Besucht;

@@ -154,4 +154,16 @@ std::int32_t Knoten(const TStand& S, int Rest, TZug& Zug, TZufall& Zufall, TZaeh
   return Best;
 }
 
+// Knoten on a local copy of the shared generator, which stays in registers and cache; the
+// copy goes back afterwards, so the draws are the shared generator's own.
+template <bool Zaehlen, bool Wurzel>
+std::int32_t Durchsuche(const TStand& S, int Rest, TZug& Zug, TZaehler& Z,
+                        std::array<std::int32_t, 16>* Zugwerte) {
+  TZufall& Generator = Zufallsgenerator();
+  TZufall Zufall = Generator;
+  const std::int32_t Wert = Knoten<Zaehlen, Wurzel>(S, Rest, Zug, Zufall, Z, Zugwerte);
+  Generator = Zufall;
+  return Wert;
+}
+
 }  // namespace suchkern
