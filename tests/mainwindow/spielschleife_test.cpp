@@ -155,6 +155,40 @@ TEST_F(GameLoop, NewGameDuringAGameEndsTheInterruptedOne) {
   EXPECT_FALSE(Form->Abbruch);
 }
 
+TEST_F(GameLoop, NewGameWhileTheComputerIsToMoveEndsTheInterruptedOne) {
+  // The interrupted loop is in the pump before a computer's move, not waiting for a click.
+  std::size_t NachDemNeuenSpiel = 0;
+  Skript.Wenn([&] { return Belegt() == 3; },
+              [&] {
+                Form->Starten1->Click();
+                NachDemNeuenSpiel = KugelnUndStuecke().size();
+              });
+  Skript.Start();
+  Form->Starten1->Click();
+  ASSERT_TRUE(Skript.Fertig());
+  EXPECT_TRUE(SpielVorbei());
+  EXPECT_EQ(KugelnUndStuecke().size(), NachDemNeuenSpiel);
+  PruefeAbgleich();
+}
+
+TEST_F(GameLoop, ClosingWhileTheComputersPlayPlacesNoFurtherBall) {
+  int BeimSchliessen = -1;
+  Skript.Wenn([&] { return Belegt() == 4; },
+              [&] {
+                BeimSchliessen = Belegt();
+                Form->Close();
+              });
+  Skript.Start();
+  Form->Starten1->Click();
+  ASSERT_TRUE(Skript.Fertig());
+  EXPECT_TRUE(Form->Abbruch);
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_EQ(Belegt(), BeimSchliessen);
+  PruefeAbgleich();
+  EXPECT_EQ(Form->Spiel->Spielerart[1], KeinSpieler);
+  EXPECT_EQ(Form->Spiel->Spielerart[2], KeinSpieler);
+}
+
 TEST_F(GameLoop, NewGameStopsTheCeremonyAndClearsTheBalls) {
   Form->MI_sp_sp->Click();
   Zuege({{0, 0}, {1, 0}, {0, 0}, {1, 0}, {0, 0}, {1, 0}, {0, 0}});
