@@ -44,6 +44,38 @@ std::set<std::vector<int>> AlleGeraden() {
   return Geraden;
 }
 
+TFeld Feld(int x, int y, int z) {
+  return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(z)};
+}
+
+// The 76 lines in scan order, each written out cell by cell from its coordinates, without
+// the table the census walks.
+std::vector<TSiegerlinie> LinienInScanfolge() {
+  std::vector<TSiegerlinie> Linien;
+  const auto Neu = [&](auto Zelle) {
+    TSiegerlinie L;
+    for (int k = 0; k < 4; ++k) L[k] = Zelle(k);
+    Linien.push_back(L);
+  };
+  for (int a = 0; a < 4; ++a)
+    for (int b = 0; b < 4; ++b) Neu([&](int k) { return Feld(a, b, k); });
+  for (int a = 0; a < 4; ++a)
+    for (int b = 0; b < 4; ++b) Neu([&](int k) { return Feld(k, a, b); });
+  for (int a = 0; a < 4; ++a)
+    for (int b = 0; b < 4; ++b) Neu([&](int k) { return Feld(a, k, b); });
+  for (int a = 0; a < 4; ++a) Neu([&](int k) { return Feld(a, k, k); });
+  for (int a = 0; a < 4; ++a) Neu([&](int k) { return Feld(a, k, 3 - k); });
+  for (int a = 0; a < 4; ++a) Neu([&](int k) { return Feld(k, a, k); });
+  for (int a = 0; a < 4; ++a) Neu([&](int k) { return Feld(k, a, 3 - k); });
+  for (int a = 0; a < 4; ++a) Neu([&](int k) { return Feld(k, k, a); });
+  for (int a = 0; a < 4; ++a) Neu([&](int k) { return Feld(k, 3 - k, a); });
+  Neu([](int k) { return Feld(k, k, k); });
+  Neu([](int k) { return Feld(k, k, 3 - k); });
+  Neu([](int k) { return Feld(k, 3 - k, k); });
+  Neu([](int k) { return Feld(k, 3 - k, 3 - k); });
+  return Linien;
+}
+
 }  // namespace
 
 TEST(Linientabelle, HoldsEveryStraightLineExactlyOnce) {
@@ -121,6 +153,27 @@ TEST(Zensus, RecordsEveryLineOfFourWithItsCellsInLineOrder) {
       EXPECT_EQ(Spiel.Siegerlinie, Erwartet) << "line from " << int(L.Start);
       EXPECT_TRUE(Spiel.Ende(B));
     }
+  }
+}
+
+// Every line alone is recorded with its cells in line order; with its predecessor in scan
+// order beside it, it is still the one recorded. Together the pairs pin the whole order.
+TEST(Zensus, RecordsLinesInScanOrderWithTheirCellsInLineOrder) {
+  const std::vector<TSiegerlinie> Linien = LinienInScanfolge();
+  ASSERT_EQ(Linien.size(), 76U);
+  TSpiel Spiel(0, 0, 2);
+  for (std::size_t i = 0; i < Linien.size(); ++i) {
+    // Two different lines share at most one cell, so no third line of four can arise.
+    const std::uint8_t Code = Kugelwert[i % 2 + 1];
+    TBrett B;
+    for (const TFeld& f : Linien[i]) B.Zelle(f.X, f.Y, f.Z) = Code;
+    Spiel.Siegerlinie = Merkmal;
+    Spiel.Linien(B);
+    EXPECT_EQ(Spiel.Siegerlinie, Linien[i]) << "line " << i + 1 << " alone";
+    if (i == 0) continue;
+    for (const TFeld& f : Linien[i - 1]) B.Zelle(f.X, f.Y, f.Z) = Code;
+    Spiel.Linien(B);
+    EXPECT_EQ(Spiel.Siegerlinie, Linien[i]) << "lines " << i << " and " << i + 1;
   }
 }
 
