@@ -1,21 +1,7 @@
 // The board picture: rods, balls and the short rod pieces drawn over the balls, all shapes
 // found again by their names.
-#include <string>
-
+#include "figuren.h"
 #include "u_io.h"
-
-namespace {
-
-std::string Ziffern(int X, int Y) {
-  return std::to_string(X) + std::to_string(Y);
-}
-
-void Faerbe(TShape* Shape, TColor Farbe) {
-  Shape->Brush.Color = Farbe;
-  Shape->Pen.Color = Farbe;
-}
-
-}  // namespace
 
 void TForm1::ErzeugeStaebe() {
   for (int x = 0; x <= 3; ++x)
@@ -23,11 +9,11 @@ void TForm1::ErzeugeStaebe() {
       auto* Stab = new TShape(this);
       Stab->Height = 105 - 12 * y;
       Stab->Width = 9;
-      Faerbe(Stab, clOlive);
+      Faerbe(*Stab, clOlive);
       Stab->Shape = stRoundRect;
       Stab->Left = 80 * x + 40 * y - 4 * x * y + 40;
       Stab->Top = 180 - 48 * y;
-      Stab->Name = "Stab_" + Ziffern(x, y);
+      Stab->Name = Figurname("Stab_", x, y);
       Stab->OnMouseMove = Shape1->OnMouseMove;
       Stab->OnMouseDown = Shape1->OnMouseDown;
     }
@@ -46,29 +32,26 @@ void TForm1::SetzeKugel(std::uint8_t Spieler, TZug Zug) {
   Ball->Shape = stCircle;
   Ball->Left = 80 * x + 40 * y - ((Ball->Width - Shape1->Width) / 2) - 4 * x * y + 40;
   Ball->Top = 285 - 60 * y - (25 - 3 * y) * (z + 1);
-  Ball->Name = "Ball_" + Ziffern(x, y) + std::to_string(z);
+  Ball->Name = Figurname("Ball_", x, y, z);
   Ball->OnMouseMove = Shape1->OnMouseMove;
   Ball->OnMouseDown = Shape1->OnMouseDown;
 
   auto* Stueck = new TShape(this);
   Stueck->Height = 10 - y;
   Stueck->Width = 9;
-  Faerbe(Stueck, clOlive);
+  Faerbe(*Stueck, clOlive);
   Stueck->Shape = stRoundRect;
   Stueck->Left = 80 * x + 40 * y - 4 * x * y + 40;
   Stueck->Top = Ball->Top - (y / 2);
-  Stueck->Name = "Stab_" + Ziffern(x, y) + std::to_string(z);
+  Stueck->Name = Figurname("Stab_", x, y, z);
   Stueck->OnMouseMove = Shape1->OnMouseMove;
   Stueck->OnMouseDown = Shape1->OnMouseDown;
 
   Spiel->Brett = Spiel->Ziehe(Spiel->Brett, Zug);
 
-  const std::string Saeule = Ziffern(x, y);
-  for (int i = 0; i < ComponentCount(); ++i) {
-    auto* Shape = dynamic_cast<TShape*>(Components(i));
-    if (!Shape || Shape->Name.rfind("Stab", 0) != 0) continue;
-    Faerbe(Shape, Shape->Name.substr(5, 2) == Saeule ? clYellow : clOlive);
-  }
+  FuerJedenStab(*this, [&](TShape& Stab) {
+    Faerbe(Stab, SaeuleAusName(Stab.Name) == Zug ? clYellow : clOlive);
+  });
 }
 
 void TForm1::LoescheKugeln() {

@@ -1,12 +1,10 @@
 // The four balls of the winning line blink between white and the winner's colour.
-#include <string>
-
+#include "figuren.h"
 #include "u_io.h"
 
 void TForm1::Ti_SiegerehrungTimer(TObject*) {
   for (const TFeld& Feld : Spiel->Siegerlinie) {
-    const std::string Name =
-        "Ball_" + std::to_string(Feld.X) + std::to_string(Feld.Y) + std::to_string(Feld.Z);
+    const std::string Name = Figurname("Ball_", Feld.X, Feld.Y, Feld.Z);
     for (int i = 0; i < ComponentCount(); ++i) {
       auto* Ball = dynamic_cast<TShape*>(Components(i));
       if (!Ball || Ball->Name != Name) continue;
