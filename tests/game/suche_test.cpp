@@ -193,6 +193,47 @@ TEST(Suche, AgreesWithTheLiteralSearchOnRandomPositions) {
   }
 }
 
+// A search that starts below the root looks only as far as the remaining plies.
+TEST(Suche, StartedBelowTheRootSearchesTheRemainingPlies) {
+  struct Fall {
+    std::int32_t Tiefe;
+    std::int32_t Suchtiefe;
+  };
+  const Fall Faelle[] = {{1, 2}, {1, 3}, {2, 3}, {1, 4}, {3, 4}};
+  const std::vector<TBrett> Stellungen = Pruefstellungen();
+  std::uint64_t Saat = 0;
+  for (std::size_t i = 0; i < Stellungen.size(); i += 7) {
+    const TBrett& B = Stellungen[i];
+    for (const Fall& f : Faelle) {
+      ++Saat;
+      SCOPED_TRACE(testing::Message()
+                   << "position " << i << ", Tiefe " << f.Tiefe << ", Suchtiefe " << f.Suchtiefe);
+      TSpiel Spiel(0, 0, f.Suchtiefe);
+
+      RandSeed(Saat);
+      TReferenzsuche Referenz{Spiel};
+      Ergebnis Soll{};
+      Soll.Wert = Referenz.Suche(f.Tiefe, B, Soll.Zug);
+      Soll.Generator = Zufallsgenerator();
+
+      RandSeed(Saat);
+      const TAnalyse A = Analysiere(Spiel, B, f.Tiefe);
+      EXPECT_EQ(A.Wert, Soll.Wert);
+      EXPECT_EQ(A.Zug, Soll.Zug);
+      EXPECT_EQ(A.Besucht, Referenz.Besucht);
+      EXPECT_EQ(A.Blaetter, Referenz.Blaetter);
+      EXPECT_EQ(Zufallsgenerator(), Soll.Generator);
+
+      RandSeed(Saat);
+      Ergebnis Ist{};
+      Ist.Wert = Spiel.Suche(f.Tiefe, B, Ist.Zug);
+      EXPECT_EQ(Ist.Wert, Soll.Wert);
+      EXPECT_EQ(Ist.Zug, Soll.Zug);
+      EXPECT_EQ(Zufallsgenerator(), Soll.Generator);
+    }
+  }
+}
+
 // Of the four corners, worth 6 each, every later one replaces the earlier with chance one
 // half: (3,3) 1/2, (3,0) 1/4, (0,3) and (0,0) 1/8 each.
 TEST(Suche, TieBreakFavoursLaterEqualMovesByHalves) {
