@@ -43,7 +43,7 @@ class AnzeigeTest : public testing::Test {
   TPunkt Mitte(int x, int y, int z) const { return Mitte(KugelIndex(x, y, z)); }
 
   // The canvas picture the window shows, at a projected point.
-  TColor Bild(TPunkt P) const { return FarbeIn(*Anzeige->Canvas.Picture(), P.X, P.Y); }
+  TColor Bild(TPunkt P) const { return PixelOf(*Anzeige->Canvas.Picture(), P.X, P.Y); }
 
   // A line or outline passes within a pixel of P; the line's own rasterising decides which.
   bool StrichBei(TPunkt P) const {
@@ -173,8 +173,8 @@ TEST_F(AnzeigeTest, EachTurnShowsOnTheScreenAtOnce) {
   Application->ProcessMessages();
   ASSERT_TRUE(Anzeige->Window()->windowHandle()->isExposed());
   auto ZeigtBaelle = [&] {
-    EXPECT_EQ(GezeigtBei(Client(), Mitte(0, 0, 3).X, Mitte(0, 0, 3).Y), clBlue);
-    EXPECT_EQ(GezeigtBei(Client(), Mitte(3, 3, 3).X, Mitte(3, 3, 3).Y), clRed);
+    EXPECT_EQ(ShownAt(Client(), Mitte(0, 0, 3).X, Mitte(0, 0, 3).Y), clBlue);
+    EXPECT_EQ(ShownAt(Client(), Mitte(3, 3, 3).X, Mitte(3, 3, 3).Y), clRed);
   };
   ZeigtBaelle();
   // The balls move far, and no event runs before the screen is looked at.
@@ -246,8 +246,8 @@ TEST_F(AnzeigeTest, AnzeigenShowsTheWindowWithThePositionAtOnce) {
   const QImage Wieder = Neugemalt(Client());
   auto Pruefe = [&](const char* Was, TPunkt P, TColor Soll) {
     SCOPED_TRACE(testing::Message() << Was << " at (" << P.X << ", " << P.Y << ")");
-    EXPECT_EQ(GezeigtBei(Client(), P.X, P.Y), Soll) << "on the screen at once";
-    EXPECT_EQ(FarbeIn(Wieder, P.X, P.Y), Soll) << "after a repaint";
+    EXPECT_EQ(ShownAt(Client(), P.X, P.Y), Soll) << "on the screen at once";
+    EXPECT_EQ(PixelOf(Wieder, P.X, P.Y), Soll) << "after a repaint";
   };
   Pruefe("background, top right", {650, 30}, clSilver);
   Pruefe("background, bottom left", {5, 530}, clSilver);
