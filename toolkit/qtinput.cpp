@@ -1,5 +1,9 @@
 #include "qtinput.h"
 
+#include <optional>
+
+namespace {
+
 TShiftState ShiftFromQt(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers) {
   TShiftState Shift;
   if (Modifiers & Qt::ShiftModifier) Shift << ssShift;
@@ -23,6 +27,8 @@ std::optional<TMouseButton> ButtonFromQt(Qt::MouseButton Button) {
       return std::nullopt;
   }
 }
+
+}  // namespace
 
 void DeliverMouseDown(const TMouseEvent& Handler, TObject* Sender, const QMouseEvent& Event) {
   const auto Button = ButtonFromQt(Event.button());

@@ -2,12 +2,8 @@
 #pragma once
 
 #include <QMouseEvent>
-#include <optional>
 
 #include "classes.h"
-
-TShiftState ShiftFromQt(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers);
-std::optional<TMouseButton> ButtonFromQt(Qt::MouseButton Button);
 
 // Sends a Qt mouse event on to a TMouseEvent or TMouseMoveEvent, in the receiving widget's
 // own pixel coordinates.
