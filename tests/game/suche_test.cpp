@@ -54,6 +54,37 @@ struct Ergebnis {
   TZufall Generator;
 };
 
+enum TZugwertvergleich { OhneZugwerte, MitZugwerten };
+
+// Runs the literal search, the counting analysis and the game's search from the same seed
+// and expects the same value, move, counts and numbers drawn from all three.
+void VergleicheMitDerWoertlichenSuche(TSpiel& Spiel, const TBrett& B, std::int32_t Tiefe,
+                                      std::uint64_t Saat, TZugwertvergleich Zugwerte) {
+  RandSeed(Saat);
+  TReferenzsuche Referenz{Spiel};
+  Ergebnis Soll{};
+  Soll.Wert = Referenz.Suche(Tiefe, B, Soll.Zug);
+  Soll.Generator = Zufallsgenerator();
+
+  RandSeed(Saat);
+  const TAnalyse A = Analysiere(Spiel, B, Tiefe);
+  EXPECT_EQ(A.Wert, Soll.Wert);
+  EXPECT_EQ(A.Zug, Soll.Zug);
+  if (Zugwerte == MitZugwerten) {
+    EXPECT_EQ(A.Zugwerte, Referenz.Zugwerte);
+  }
+  EXPECT_EQ(A.Besucht, Referenz.Besucht);
+  EXPECT_EQ(A.Blaetter, Referenz.Blaetter);
+  EXPECT_EQ(Zufallsgenerator(), Soll.Generator);
+
+  RandSeed(Saat);
+  Ergebnis Ist{};
+  Ist.Wert = Spiel.Suche(Tiefe, B, Ist.Zug);
+  EXPECT_EQ(Ist.Wert, Soll.Wert);
+  EXPECT_EQ(Ist.Zug, Soll.Zug);
+  EXPECT_EQ(Zufallsgenerator(), Soll.Generator);
+}
+
 }  // namespace
 
 TEST(Suche, EmptyBoardDepthTwoPrefersTheCorners) {
@@ -167,28 +198,7 @@ TEST(Suche, AgreesWithTheLiteralSearchOnRandomPositions) {
       ++Saat;
       SCOPED_TRACE(testing::Message() << "position " << i << ", depth " << Tiefe);
       TSpiel Spiel(0, 0, Tiefe);
-
-      RandSeed(Saat);
-      TReferenzsuche Referenz{Spiel};
-      Ergebnis Soll{};
-      Soll.Wert = Referenz.Suche(0, B, Soll.Zug);
-      Soll.Generator = Zufallsgenerator();
-
-      RandSeed(Saat);
-      const TAnalyse A = Analysiere(Spiel, B);
-      EXPECT_EQ(A.Wert, Soll.Wert);
-      EXPECT_EQ(A.Zug, Soll.Zug);
-      EXPECT_EQ(A.Zugwerte, Referenz.Zugwerte);
-      EXPECT_EQ(A.Besucht, Referenz.Besucht);
-      EXPECT_EQ(A.Blaetter, Referenz.Blaetter);
-      EXPECT_EQ(Zufallsgenerator(), Soll.Generator);
-
-      RandSeed(Saat);
-      Ergebnis Ist{};
-      Ist.Wert = Spiel.Suche(0, B, Ist.Zug);
-      EXPECT_EQ(Ist.Wert, Soll.Wert);
-      EXPECT_EQ(Ist.Zug, Soll.Zug);
-      EXPECT_EQ(Zufallsgenerator(), Soll.Generator);
+      VergleicheMitDerWoertlichenSuche(Spiel, B, 0, Saat, MitZugwerten);
     }
   }
 }
@@ -209,27 +219,7 @@ TEST(Suche, StartedBelowTheRootSearchesTheRemainingPlies) {
       SCOPED_TRACE(testing::Message()
                    << "position " << i << ", Tiefe " << f.Tiefe << ", Suchtiefe " << f.Suchtiefe);
       TSpiel Spiel(0, 0, f.Suchtiefe);
-
-      RandSeed(Saat);
-      TReferenzsuche Referenz{Spiel};
-      Ergebnis Soll{};
-      Soll.Wert = Referenz.Suche(f.Tiefe, B, Soll.Zug);
-      Soll.Generator = Zufallsgenerator();
-
-      RandSeed(Saat);
-      const TAnalyse A = Analysiere(Spiel, B, f.Tiefe);
-      EXPECT_EQ(A.Wert, Soll.Wert);
-      EXPECT_EQ(A.Zug, Soll.Zug);
-      EXPECT_EQ(A.Besucht, Referenz.Besucht);
-      EXPECT_EQ(A.Blaetter, Referenz.Blaetter);
-      EXPECT_EQ(Zufallsgenerator(), Soll.Generator);
-
-      RandSeed(Saat);
-      Ergebnis Ist{};
-      Ist.Wert = Spiel.Suche(f.Tiefe, B, Ist.Zug);
-      EXPECT_EQ(Ist.Wert, Soll.Wert);
-      EXPECT_EQ(Ist.Zug, Soll.Zug);
-      EXPECT_EQ(Zufallsgenerator(), Soll.Generator);
+      VergleicheMitDerWoertlichenSuche(Spiel, B, f.Tiefe, Saat, OhneZugwerte);
     }
   }
 }
