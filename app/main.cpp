@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "anzeige.h"
-#include "application.h"
-#include "u_io.h"
+#include "mainwindow/u_io.h"
+#include "toolkit/application.h"
+#include "view3d/anzeige.h"
 
 namespace {
 

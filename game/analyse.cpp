@@ -1,6 +1,6 @@
-#include "analyse.h"
+#include "game/analyse.h"
 
-#include "suchkern.h"
+#include "game/suchkern.h"
 
 TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe) {
   TAnalyse A;

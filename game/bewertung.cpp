@@ -1,4 +1,4 @@
-#include "spiel.h"
+#include "game/spiel.h"
 
 std::int32_t TSpiel::Bewertung(TBrett B) {
   const TLinienZahl N = Linien(B);

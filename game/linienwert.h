@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "spiel.h"
+#include "game/spiel.h"
 
 // Contribution of a line with code sum s for the player whose balls have code Eigen.
 constexpr std::int32_t Linienwert(int Eigen, int s) {

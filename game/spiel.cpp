@@ -1,6 +1,6 @@
-#include "spiel.h"
+#include "game/spiel.h"
 
-#include "linien.h"
+#include "game/linien.h"
 
 TSpiel::TSpiel(std::uint8_t Art1, std::uint8_t Art2, std::int32_t Tiefe) {
   Brett.Feld.fill(Leer);

@@ -1,5 +1,5 @@
-#include "spiel.h"
-#include "suchkern.h"
+#include "game/spiel.h"
+#include "game/suchkern.h"
 
 std::int32_t TSpiel::Suche(std::int32_t Tiefe, TBrett B, TZug& Zug) {
   if (Tiefe >= Suchtiefe || Ende(B)) return Bewertung(B);

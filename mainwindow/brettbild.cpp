@@ -1,7 +1,7 @@
 // The board picture: rods, balls and the short rod pieces drawn over the balls, all shapes
 // found again by their names.
-#include "figuren.h"
-#include "u_io.h"
+#include "mainwindow/figuren.h"
+#include "mainwindow/u_io.h"
 
 void TForm1::ErzeugeStaebe() {
   for (int x = 0; x <= 3; ++x)

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shape.h"
-#include "spiel.h"
+#include "game/spiel.h"
+#include "toolkit/shape.h"
 
 // "Stab_" + x + y is a rod; with a level appended, "Stab_" is a rod piece and "Ball_" a ball.
 inline std::string Figurname(const char* Art, int x, int y) {

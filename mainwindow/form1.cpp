@@ -1,7 +1,7 @@
 // The main form as designed: its components, menus, start-up and the menu handlers.
-#include "dialogs.h"
-#include "u_io.h"
-#include "zufall.h"
+#include "game/zufall.h"
+#include "mainwindow/u_io.h"
+#include "toolkit/dialogs.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,6 +1,6 @@
 // A human picks a column by pointing at its rod, a ball or a rod piece, and clicking.
-#include "figuren.h"
-#include "u_io.h"
+#include "mainwindow/figuren.h"
+#include "mainwindow/u_io.h"
 
 namespace {
 

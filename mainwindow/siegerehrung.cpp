@@ -1,6 +1,6 @@
 // The four balls of the winning line blink between white and the winner's colour.
-#include "figuren.h"
-#include "u_io.h"
+#include "mainwindow/figuren.h"
+#include "mainwindow/u_io.h"
 
 void TForm1::Ti_SiegerehrungTimer(TObject*) {
   for (const TFeld& Feld : Spiel->Siegerlinie) {

@@ -1,6 +1,6 @@
 // One game from its first move to its last, played inside the handler of "Neues Spiel
 // starten" while the window stays live through the pumps between the moves.
-#include "u_io.h"
+#include "mainwindow/u_io.h"
 
 void TForm1::Starten1Click(TObject*) {
   Ti_Siegerehrung->Enabled = false;

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "toolkit/application.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 #include <QEventLoop>
 #include <algorithm>
 
-#include "form.h"
+#include "toolkit/form.h"
 
 namespace {
 TApplication TheApplication;

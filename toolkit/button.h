@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "control.h"
+#include "toolkit/control.h"
 
 class TButton : public TControl {
  public:

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "classes.h"
-#include "colors.h"
-#include "property.h"
+#include "toolkit/classes.h"
+#include "toolkit/colors.h"
+#include "toolkit/property.h"
 
 struct TBrush {
   explicit TBrush(TColor Initial, TProperty<TColor>::TChange Changed = {})

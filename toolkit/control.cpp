@@ -1,6 +1,6 @@
-#include "control.h"
+#include "toolkit/control.h"
 
-#include "form.h"
+#include "toolkit/form.h"
 
 TControl::TControl(TForm* AOwner, QWidget* Widget, int InitialWidth, int InitialHeight)
     : TComponent(AOwner),

@@ -1,8 +1,8 @@
-#include "dialogs.h"
+#include "toolkit/dialogs.h"
 
 #include <QMessageBox>
 
-#include "application.h"
+#include "toolkit/application.h"
 
 void ShowMessage(const std::string& Text) {
   QString Lines = QString::fromStdString(Text);

@@ -1,4 +1,4 @@
-#include "form.h"
+#include "toolkit/form.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "form_widgets.h"
-#include "menus.h"
-#include "qtinput.h"
+#include "toolkit/form_widgets.h"
+#include "toolkit/menus.h"
+#include "toolkit/qtinput.h"
 
 TFormWindow::TFormWindow(TForm& Form, std::function<void()> LayOut)
     : form_(Form), layOut_(std::move(LayOut)) {}

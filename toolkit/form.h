@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "application.h"
-#include "canvas.h"
-#include "classes.h"
-#include "colors.h"
-#include "property.h"
+#include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/classes.h"
+#include "toolkit/colors.h"
+#include "toolkit/property.h"
 
 class QWidget;
 class TMainMenu;

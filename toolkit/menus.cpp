@@ -1,10 +1,10 @@
-#include "menus.h"
+#include "toolkit/menus.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "form.h"
+#include "toolkit/form.h"
 
 TMenuItem::TMenuItem(TComponent* AOwner)
     : TComponent(AOwner),

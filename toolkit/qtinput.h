@@ -3,7 +3,7 @@
 
 #include <QMouseEvent>
 
-#include "classes.h"
+#include "toolkit/classes.h"
 
 // Sends a Qt mouse event on to a TMouseEvent or TMouseMoveEvent, in the receiving widget's
 // own pixel coordinates.

@@ -1,8 +1,8 @@
 // A plain figure on a form, drawn with a one-pixel pen and a solid brush.
 #pragma once
 
-#include "canvas.h"
-#include "control.h"
+#include "toolkit/canvas.h"
+#include "toolkit/control.h"
 
 enum TShapeType { stRectangle, stRoundRect, stCircle };
 

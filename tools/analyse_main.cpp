@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "analyse.h"
-#include "ausgabe.h"
-#include "befehlszeile.h"
-#include "spiel.h"
-#include "stellungstext.h"
-#include "zufall.h"
+#include "game/analyse.h"
+#include "game/spiel.h"
+#include "game/zufall.h"
+#include "tools/ausgabe.h"
+#include "tools/befehlszeile.h"
+#include "tools/stellungstext.h"
 
 namespace {
 

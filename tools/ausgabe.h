@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include "analyse.h"
-#include "spiel.h"
+#include "game/analyse.h"
+#include "game/spiel.h"
 
 void ZeigeSuche(std::ostream& Aus, const TAnalyse& A, double Millisekunden, bool Json);
 

@@ -1,4 +1,4 @@
-#include "befehlszeile.h"
+#include "tools/befehlszeile.h"
 
 #include <charconv>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "eingabefehler.h"
+#include "tools/eingabefehler.h"
 
 enum class TAufgabe { Suche, Zensus, Selbstspiel, Hilfe };
 

@@ -1,4 +1,4 @@
-#include "stellungstext.h"
+#include "tools/stellungstext.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "eingabefehler.h"
-#include "spiel.h"
+#include "game/spiel.h"
+#include "tools/eingabefehler.h"
 
 // Checks the codes, the gravity rule and who is to move; throws TEingabefehler.
 TBrett LiesStellung(const std::string& Brett, const std::optional<std::string>& Spieler);

@@ -1,6 +1,6 @@
-#include "anzeige.h"
+#include "view3d/anzeige.h"
 
-#include "blick.h"
+#include "view3d/blick.h"
 
 TF_Anzeige* F_Anzeige = nullptr;
 

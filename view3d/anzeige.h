@@ -1,10 +1,10 @@
 // The window "3D - Anzeige": a turnable wireframe picture of a snapshot of a position.
 #pragma once
 
-#include "button.h"
-#include "form.h"
-#include "spiel.h"
-#include "szene.h"
+#include "game/spiel.h"
+#include "toolkit/button.h"
+#include "toolkit/form.h"
+#include "view3d/szene.h"
 
 // Ball colours of the winning line: light red when player 2 won, light blue when player 1.
 inline constexpr TColor clSiegRot = 0x009696FF;

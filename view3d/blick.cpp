@@ -1,4 +1,4 @@
-#include "blick.h"
+#include "view3d/blick.h"
 
 TBlick Blickrichtung(std::int32_t X, std::int32_t Y, std::int32_t Breite, std::int32_t Hoehe) {
   // 2X - W stays a 32-bit integer; the quotient is extended and then truncated toward

@@ -1,4 +1,4 @@
-#include "szene.h"
+#include "view3d/szene.h"
 
 void TSzene::Aufbauen() {
   // Y runs against the board's y, so row 0 lies at the top of the unturned picture.

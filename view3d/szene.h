@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "grafik.h"
+#include "view3d/grafik.h"
 
 // Index layout of the model. Ball places share the cell index of a position.
 constexpr int KugelIndex(int x, int y, int z) {

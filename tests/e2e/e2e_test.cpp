@@ -5,8 +5,8 @@
 #include <QImage>
 #include <algorithm>
 
-#include "programm.h"
-#include "x_session.h"
+#include "tests/e2e/programm.h"
+#include "tests/e2e/x_session.h"
 
 using namespace std::chrono_literals;
 

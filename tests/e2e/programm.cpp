@@ -1,4 +1,4 @@
-#include "programm.h"
+#include "tests/e2e/programm.h"
 
 #include <poll.h>
 #include <signal.h>

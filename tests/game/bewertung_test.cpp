@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stellungen.h"
+#include "tests/game/stellungen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "spiel.h"
+#include "game/spiel.h"
 
 TEST(Spielobjekt, StartsEmptyWithItsArgumentsInOrder) {
   const TSpiel Spiel(Mensch, Computer, 4);

@@ -1,4 +1,4 @@
-#include "linien.h"
+#include "game/linien.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "spiel.h"
-#include "stellungen.h"
+#include "game/spiel.h"
+#include "tests/game/stellungen.h"
 
 namespace {
 

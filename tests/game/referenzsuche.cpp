@@ -1,6 +1,6 @@
-#include "referenzsuche.h"
+#include "tests/game/referenzsuche.h"
 
-#include "zufall.h"
+#include "game/zufall.h"
 
 std::int32_t TReferenzsuche::Suche(std::int32_t Tiefe, TBrett B, TZug& Zug) {
   ++Besucht;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "spiel.h"
-#include "zufall.h"
+#include "game/spiel.h"
+#include "game/zufall.h"
 
 class Selbstspiel : public testing::TestWithParam<std::int32_t> {};
 

@@ -1,4 +1,4 @@
-#include "stellungen.h"
+#include "tests/game/stellungen.h"
 
 TBrett Stellung(std::initializer_list<TFeld> Blau, std::initializer_list<TFeld> Rot,
                 std::uint8_t AmZug) {

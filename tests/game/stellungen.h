@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "spiel.h"
+#include "game/spiel.h"
 
 TBrett Stellung(std::initializer_list<TFeld> Blau, std::initializer_list<TFeld> Rot,
                 std::uint8_t AmZug);

@@ -3,10 +3,10 @@
 #include <random>
 #include <vector>
 
-#include "analyse.h"
-#include "referenzsuche.h"
-#include "stellungen.h"
-#include "zufall.h"
+#include "game/analyse.h"
+#include "game/zufall.h"
+#include "tests/game/referenzsuche.h"
+#include "tests/game/stellungen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hauptfenster.h"
+#include "tests/mainwindow/hauptfenster.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "hauptfenster.h"
+#include "tests/mainwindow/hauptfenster.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "screen.h"
-#include "u_io.h"
-#include "zufall.h"
+#include "game/zufall.h"
+#include "mainwindow/u_io.h"
+#include "tests/support/screen.h"
 
 // Runs its steps one at a time from inside the game loop's pumps: each step waits until its
 // condition holds (by default: a human is to move and the loop waits for the click).

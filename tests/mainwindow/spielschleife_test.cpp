@@ -1,6 +1,6 @@
 #include <QMessageBox>
 
-#include "hauptfenster.h"
+#include "tests/mainwindow/hauptfenster.h"
 
 namespace {
 

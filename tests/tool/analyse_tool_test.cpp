@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "programmlauf.h"
-#include "spiel.h"
+#include "game/spiel.h"
+#include "tests/tool/programmlauf.h"
 
 namespace {
 

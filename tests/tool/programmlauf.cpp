@@ -1,4 +1,4 @@
-#include "programmlauf.h"
+#include "tests/tool/programmlauf.h"
 
 #include <poll.h>
 #include <sys/wait.h>

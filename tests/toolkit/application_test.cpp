@@ -1,4 +1,4 @@
-#include "application.h"
+#include "toolkit/application.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "dialogs.h"
-#include "form.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/form.h"
 
 namespace {
 

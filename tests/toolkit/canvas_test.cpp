@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "form.h"
-#include "screen.h"
+#include "tests/support/screen.h"
+#include "toolkit/form.h"
 
 namespace {
 

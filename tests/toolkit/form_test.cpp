@@ -1,4 +1,4 @@
-#include "form.h"
+#include "toolkit/form.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "menus.h"
-#include "screen.h"
-#include "shape.h"
+#include "tests/support/screen.h"
+#include "toolkit/menus.h"
+#include "toolkit/shape.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "form.h"
-#include "menus.h"
-#include "screen.h"
+#include "tests/support/screen.h"
+#include "toolkit/form.h"
+#include "toolkit/menus.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "shape.h"
+#include "toolkit/shape.h"
 
 #include <gtest/gtest.h>
 
-#include "form.h"
-#include "screen.h"
+#include "tests/support/screen.h"
+#include "toolkit/form.h"
 
 namespace {
 

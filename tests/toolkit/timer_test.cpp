@@ -1,9 +1,9 @@
-#include "timer.h"
+#include "toolkit/timer.h"
 
 #include <gtest/gtest.h>
 
-#include "application.h"
-#include "form.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "anzeige.h"
+#include "view3d/anzeige.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ausgabe.h"
-#include "bildschirm.h"
+#include "tests/view3d/ausgabe.h"
+#include "tests/view3d/bildschirm.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "grafik.h"
+#include "view3d/grafik.h"
 
 inline void PrintTo(const TPunkt& P, std::ostream* os) {
   *os << "(" << P.X << ", " << P.Y << ")";

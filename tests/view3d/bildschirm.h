@@ -1,7 +1,7 @@
 // Looking at what the view window shows, and dragging the mouse over it.
 #pragma once
 
-#include "screen.h"
+#include "tests/support/screen.h"
 
 // What the client widget paints whenever the system asks it to.
 inline QImage Neugemalt(QWidget* Widget) {

@@ -1,4 +1,4 @@
-#include "grafik.h"
+#include "view3d/grafik.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ausgabe.h"
+#include "tests/view3d/ausgabe.h"
 
 namespace {
 

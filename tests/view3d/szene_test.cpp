@@ -1,4 +1,4 @@
-#include "szene.h"
+#include "view3d/szene.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ausgabe.h"
+#include "tests/view3d/ausgabe.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "application.h"
-#include "colors.h"
-#include "form.h"
+#include "toolkit/application.h"
+#include "toolkit/colors.h"
+#include "toolkit/form.h"
 
 // Shows the form and lets events run until the system has put it on the screen.
 inline void ShowOnScreen(TForm& Form) {
