@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/brett.h"
+
 struct TLinie {
   std::uint8_t Start = 0;
   std::uint8_t Schritt = 0;
@@ -20,22 +22,26 @@ inline constexpr std::array<TLinie, AnzahlLinien> Linientabelle = [] {
   auto add = [&](int Start, int Schritt) {
     t[n++] = {static_cast<std::uint8_t>(Start), static_cast<std::uint8_t>(Schritt)};
   };
-  for (int a = 0; a < 4; ++a)
-    for (int b = 0; b < 4; ++b) add(16 * a + 4 * b, 1);  // columns (x, y)
-  for (int a = 0; a < 4; ++a)
-    for (int b = 0; b < 4; ++b) add(4 * a + b, 16);  // rows along x at (y, z)
-  for (int a = 0; a < 4; ++a)
-    for (int b = 0; b < 4; ++b) add(16 * a + b, 4);  // rows along y at (x, z)
-  for (int a = 0; a < 4; ++a) add(16 * a, 5);
-  for (int a = 0; a < 4; ++a) add(16 * a + 3, 3);
-  for (int a = 0; a < 4; ++a) add(4 * a, 17);
-  for (int a = 0; a < 4; ++a) add(4 * a + 3, 15);
-  for (int a = 0; a < 4; ++a) add(a, 20);
-  for (int a = 0; a < 4; ++a) add(a + 12, 12);
-  add(0, 21);
-  add(3, 19);
-  add(12, 13);
-  add(15, 11);
+  constexpr int dx = Feldnummer(1, 0, 0);
+  constexpr int dy = Feldnummer(0, 1, 0);
+  constexpr int dz = Feldnummer(0, 0, 1);
+  constexpr int o = Oberste;
+  for (int a = 0; a < Seite; ++a)
+    for (int b = 0; b < Seite; ++b) add(Feldnummer(a, b, 0), dz);  // columns (x, y)
+  for (int a = 0; a < Seite; ++a)
+    for (int b = 0; b < Seite; ++b) add(Feldnummer(0, a, b), dx);  // rows along x at (y, z)
+  for (int a = 0; a < Seite; ++a)
+    for (int b = 0; b < Seite; ++b) add(Feldnummer(a, 0, b), dy);  // rows along y at (x, z)
+  for (int a = 0; a < Seite; ++a) add(Feldnummer(a, 0, 0), dy + dz);
+  for (int a = 0; a < Seite; ++a) add(Feldnummer(a, 0, o), dy - dz);
+  for (int a = 0; a < Seite; ++a) add(Feldnummer(0, a, 0), dx + dz);
+  for (int a = 0; a < Seite; ++a) add(Feldnummer(0, a, o), dx - dz);
+  for (int a = 0; a < Seite; ++a) add(Feldnummer(0, 0, a), dx + dy);
+  for (int a = 0; a < Seite; ++a) add(Feldnummer(0, o, a), dx - dy);
+  add(Feldnummer(0, 0, 0), dx + dy + dz);
+  add(Feldnummer(0, 0, o), dx + dy - dz);
+  add(Feldnummer(0, o, 0), dx - dy + dz);
+  add(Feldnummer(0, o, o), dx - dy - dz);
   return t;
 }();
 
@@ -47,10 +53,10 @@ struct TFeldLinien {
   std::array<std::uint8_t, MaxLinienProFeld> Linie{};
 };
 
-inline constexpr std::array<TFeldLinien, 64> LinienDurchFeld = [] {
-  std::array<TFeldLinien, 64> t{};
+inline constexpr std::array<TFeldLinien, Felder> LinienDurchFeld = [] {
+  std::array<TFeldLinien, Felder> t{};
   for (int l = 0; l < AnzahlLinien; ++l)
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < Linienlaenge; ++k) {
       auto& f = t[Linientabelle[l].Feld(k)];
       f.Linie[f.Anzahl++] = static_cast<std::uint8_t>(l);
     }
