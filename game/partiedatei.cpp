@@ -21,7 +21,7 @@ std::vector<std::string_view> Woerter(std::string_view Zeile) {
 }
 
 std::optional<int> Koordinate(std::string_view Wort) {
-  if (Wort.size() != 1 || Wort[0] < '0' || Wort[0] > '3') return {};
+  if (Wort.size() != 1 || Wort[0] < '0' || Wort[0] - '0' >= Seite) return {};
   return Wort[0] - '0';
 }
 

@@ -1,26 +1,24 @@
 #include "game/verlauf.h"
 
+#include "game/regeln.h"
+
 TBrett TVerlauf::StellungNach(std::size_t n) const {
-  const TSpiel Regeln(KeinSpieler, KeinSpieler, 0);
-  TBrett B = Regeln.Brett;
-  for (std::size_t i = 0; i < n && i < zuege_.size(); ++i) B = Regeln.Ziehe(B, zuege_[i]);
+  TBrett B = Anfangsstellung();
+  for (std::size_t i = 0; i < n && i < zuege_.size(); ++i) B = Fallen(B, SaeuleVon(zuege_[i]));
   return B;
 }
 
 TZugfehler TVerlauf::Pruefe(TZug Zug) const {
-  if (Zug.X < 0 || Zug.X > 3 || Zug.Y < 0 || Zug.Y > 3) return TZugfehler::KeineSaeule;
-  // The end test records a line of four in its object; this one is thrown away.
-  TSpiel Regeln(KeinSpieler, KeinSpieler, 0);
-  if (Regeln.Ende(stellung_)) return TZugfehler::SpielVorbei;
-  if (!Regeln.ZugMoeglich(stellung_, Zug)) return TZugfehler::SaeuleVoll;
+  if (!AufDemBrett(Zug)) return TZugfehler::KeineSaeule;
+  if (Vorbei(stellung_)) return TZugfehler::SpielVorbei;
+  if (!HatPlatz(stellung_, SaeuleVon(Zug))) return TZugfehler::SaeuleVoll;
   return TZugfehler::Keiner;
 }
 
 void TVerlauf::Ziehe(TZug Zug) {
-  const TSpiel Regeln(KeinSpieler, KeinSpieler, 0);
-  ebenen_.push_back(Regeln.Hoehe(stellung_, Zug));
+  ebenen_.push_back(Fuellung(stellung_, SaeuleVon(Zug)));
   zuege_.push_back(Zug);
-  stellung_ = Regeln.Ziehe(stellung_, Zug);
+  stellung_ = Fallen(stellung_, SaeuleVon(Zug));
 }
 
 void TVerlauf::KuerzeAuf(std::size_t n) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/spiel.h"
+#include "game/brett.h"
 
 // Why a move cannot be added to a record.
 enum class TZugfehler { Keiner, KeineSaeule, SaeuleVoll, SpielVorbei };
@@ -32,7 +32,7 @@ class TVerlauf {
   void Leere() { KuerzeAuf(0); }
 
   // Who made move i (0-based) and the level its ball came to rest on.
-  static std::uint8_t Spieler(std::size_t i) { return i % 2 == 0 ? 1 : 2; }
+  static std::uint8_t Spieler(std::size_t i) { return i % 2 == 0 ? Spieler1 : Spieler2; }
   std::int32_t Ebene(std::size_t i) const { return ebenen_.at(i); }
 
   friend bool operator==(const TVerlauf& A, const TVerlauf& B) { return A.zuege_ == B.zuege_; }
@@ -42,5 +42,9 @@ class TVerlauf {
   std::vector<std::int32_t> ebenen_;
   TBrett stellung_ = Anfangsstellung();
 
-  static TBrett Anfangsstellung() { return TSpiel(KeinSpieler, KeinSpieler, 0).Brett; }
+  static TBrett Anfangsstellung() {
+    TBrett B;
+    B.AmZug = Spieler1;
+    return B;
+  }
 };
