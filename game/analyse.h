@@ -1,23 +1,36 @@
-// A search that also reports what it did, for tools and benchmarks: the value of every
-// move at the root and how many positions were visited and evaluated. It chooses its move
-// exactly like TSpiel::Suche and draws the same numbers from the shared generator.
+// The search as tools, tests and benchmarks see it: besides the value and the move, the
+// value of every move at the root, how many positions were visited and evaluated, and which
+// kernel path and how many threads to use. Every path and any number of threads give the
+// same results and draw the same numbers from the shared generator as TSpiel::Suche.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
+#include "game/brett.h"
+#include "game/helfer.h"
+#include "game/kernpfad.h"
 #include "game/spiel.h"
+
+struct TSuchart {
+  TKernpfad Pfad = BesterKernpfad();
+  int Threads = AlleKerne();
+};
 
 struct TAnalyse {
   std::int32_t Wert = 0;
   TZug Zug = KeinZug;  // stays KeinZug when the position is evaluated rather than searched
-  // The negated value of the child after each column, index x*4 + y; empty for a full
-  // column or when the position was not searched.
-  std::array<std::optional<std::int32_t>, 16> Zugwerte{};
+  // The negated value of the child after each column; empty for a full column or when the
+  // position was not searched.
+  std::array<std::optional<std::int32_t>, Saeulen> Zugwerte{};
   std::uint64_t Besucht = 0;   // positions visited, the root included
   std::uint64_t Blaetter = 0;  // positions evaluated at full depth
 };
 
 // Searches B as Spiel.Suche(Tiefe, B, Zug) would, with the same side effects.
-TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe = 0);
+TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe = 0, const TSuchart& Art = {});
+
+// Searches B, which is not over, Rest >= 1 plies deep, drawing its ties from the shared
+// generator.
+TAnalyse Durchsuche(const TBrett& B, int Rest, const TSuchart& Art = {});

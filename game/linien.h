@@ -51,6 +51,9 @@ inline constexpr int MaxLinienProFeld = 7;
 struct TFeldLinien {
   std::uint8_t Anzahl = 0;
   std::array<std::uint8_t, MaxLinienProFeld> Linie{};
+
+  constexpr const std::uint8_t* begin() const { return Linie.data(); }
+  constexpr const std::uint8_t* end() const { return Linie.data() + Anzahl; }
 };
 
 inline constexpr std::array<TFeldLinien, Felder> LinienDurchFeld = [] {
