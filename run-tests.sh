@@ -1,16 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; --sanitize does it all once more
-# under AddressSanitizer and UBSan, where any finding fails the run.
+# Installs what is missing, builds everything with warnings as errors and runs every test.
+#   --sanitize  all of it once more under AddressSanitizer and UBSan
+#   --tsan      the engine and the analysis tool under ThreadSanitizer, with their tests
+# Under a sanitizer any finding fails the run.
 ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$ROOT/scripts/common.sh"
-install_missing
-if [ "${1:-}" = "--sanitize" ]; then
-  DIR=$ROOT/build-sanitize
-  build "$DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTURMELO_SANITIZE=ON
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  export LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp
-else
-  DIR=$ROOT/build
-  build "$DIR"
-fi
-ctest --test-dir "$DIR" --output-on-failure -j "$(nproc)"
+install_missing "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+EVERYTHING=(-DBUILD_TESTING=ON -DTURMELO_BUILD_BENCHMARKS=ON)
+# The plain build guards against warnings. The sanitizers' instrumentation makes GCC 12 see
+# uninitialised values inside its own vector intrinsics, so there they are only shown.
+case "${1:-}" in
+  "")
+    DIR=$ROOT/build
+    build "$DIR" "${EVERYTHING[@]}" -DTURMELO_WERROR=ON
+    ctest --test-dir "$DIR" --output-on-failure --no-tests=error -j "$(nproc)"
+    ;;
+  --sanitize)
+    DIR=$ROOT/build-sanitize
+    # The build runs programs of its own (icons, test lists), so the options come first.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    export LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp
+    build "$DIR" "${EVERYTHING[@]}" -DTURMELO_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DTURMELO_SANITIZE=ON
+    ctest --test-dir "$DIR" --output-on-failure --no-tests=error -j "$(nproc)"
+    ;;
+  --tsan)
+    # Only the engine runs threads; the windows and their tests stay unbuilt.
+    DIR=$ROOT/build-tsan
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+    # GCC 12's ThreadSanitizer cannot place its shadow memory under the wide address
+    # randomisation of newer kernels; where allowed, the instrumented programs run without it.
+    FIXED=()
+    if setarch "$(uname -m)" -R true 2> /dev/null; then FIXED=(setarch "$(uname -m)" -R); fi
+    configure "$DIR" "${EVERYTHING[@]}" -DTURMELO_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DTURMELO_TSAN=ON
+    "${FIXED[@]}" cmake --build "$DIR" --target game_tests tool_tests
+    "${FIXED[@]}" ctest --test-dir "$DIR" --output-on-failure --no-tests=error -j "$(nproc)" \
+      -R '^(game|tool)\.'
+    ;;
+  *)
+    echo "usage: $0 [--sanitize | --tsan]" >&2
+    exit 2
+    ;;
+esac

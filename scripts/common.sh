@@ -1,16 +1,20 @@
 # Shared by the run and test scripts: install what is missing, then configure and build.
 set -euo pipefail
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6svg6 libgl-dev libgtest-dev libgmock-dev
-  libbenchmark-dev xvfb xauth libx11-dev libxtst-dev libxdamage-dev)
+# What building and playing the game needs.
+GAME_PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6svg6)
+# What the tests, the benchmarks and the Debian package need on top.
+TEST_PACKAGES=(pkg-config libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev
+  libxtst-dev libxdamage-dev desktop-file-utils appstream groff-base dpkg-dev file)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# install_missing PACKAGE...
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -20,10 +24,15 @@ install_missing() {
   fi
 }
 
-# build DIR [extra cmake arguments...]
-build() {
+# configure DIR [extra cmake arguments...]
+configure() {
   local dir=$1
   shift
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" > /dev/null
-  cmake --build "$dir"
+}
+
+# build DIR [extra cmake arguments...]: configure, then build everything
+build() {
+  configure "$@"
+  cmake --build "$1"
 }

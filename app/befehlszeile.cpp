@@ -1,0 +1,94 @@
+#include "app/befehlszeile.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+struct TOption {
+  std::string_view Name;
+  std::string_view Erklaerung;
+  void (*Wirkung)(TAufruf&);
+};
+
+// The program's own options, in the order the help lists them.
+constexpr TOption EigeneOptionen[] = {
+    {"--help", "diese Hilfe zeigen und beenden", [](TAufruf& a) { a.Auftrag = TAuftrag::Hilfe; }},
+    {"--version", "die Version zeigen und beenden",
+     [](TAufruf& a) { a.Auftrag = TAuftrag::Version; }},
+};
+
+// Qt's own options (application, windows, X11 platform), written with one or two dashes.
+constexpr std::string_view QtMitWert[] = {"platform",      "platformpluginpath",
+                                          "platformtheme", "plugin",
+                                          "session",       "qwindowgeometry",
+                                          "geometry",      "qwindowtitle",
+                                          "title",         "qwindowicon",
+                                          "icon",          "style",
+                                          "stylesheet",    "display",
+                                          "name",          "visual",
+                                          "qmljsdebugger"};
+constexpr std::string_view QtOhneWert[] = {"reverse", "testability", "widgetcount", "nograb",
+                                           "dograb"};
+
+bool Enthaelt(const auto& Liste, std::string_view Name) {
+  return std::find(std::begin(Liste), std::end(Liste), Name) != std::end(Liste);
+}
+
+TAufruf Fehler(std::string Text) {
+  return {TAuftrag::Fehler, false, "turmelo3d: " + Text + " (Hilfe: turmelo3d --help)"};
+}
+
+}  // namespace
+
+TAufruf LiesAufruf(const std::vector<std::string>& Argumente) {
+  TAufruf A;
+  for (std::size_t i = 0; i < Argumente.size(); ++i) {
+    const std::string& a = Argumente[i];
+    const auto Eigene = std::find_if(std::begin(EigeneOptionen), std::end(EigeneOptionen),
+                                     [&](const TOption& o) { return o.Name == a; });
+    if (Eigene != std::end(EigeneOptionen)) {
+      Eigene->Wirkung(A);
+      if (A.Auftrag != TAuftrag::Spielen) return A;
+      continue;
+    }
+    if (a.size() < 2 || a[0] != '-') return Fehler("unerwartetes Argument „" + a + "“");
+    std::string_view Name(a);
+    Name.remove_prefix(a[1] == '-' ? 2 : 1);
+    const bool WertDabei = Name.find('=') != std::string_view::npos;
+    Name = Name.substr(0, Name.find('='));
+    if (!WertDabei && Enthaelt(QtOhneWert, Name)) continue;
+    if (!Enthaelt(QtMitWert, Name)) return Fehler("unbekannte Option „" + a + "“");
+    if (!WertDabei && ++i == Argumente.size())
+      return Fehler("die Option „" + a + "“ braucht einen Wert");
+    if (Name == "platform" || Name == "display") A.AnzeigeGenannt = true;
+  }
+  return A;
+}
+
+std::string Hilfetext() {
+  std::string Text =
+      "Aufruf: turmelo3d [OPTION]…\n"
+      "Vier in einer Reihe in drei Dimensionen: öffnet das Spielfenster „3D-Turmelo“.\n"
+      "\n"
+      "Optionen:\n";
+  for (const TOption& o : EigeneOptionen) {
+    std::string Zeile = "  " + std::string(o.Name);
+    Zeile.resize(14, ' ');
+    Text += Zeile + std::string(o.Erklaerung) + "\n";
+  }
+  Text +=
+      "\n"
+      "Dazu versteht das Programm die Optionen von Qt, etwa -platform NAME, -display ANZEIGE,\n"
+      "-style STIL und -reverse.\n"
+      "\n"
+      "Rückgabewert: " +
+      std::to_string(StatusErfolg) + ", wenn das Fenster geschlossen wurde; " +
+      std::to_string(StatusOhneAnzeige) + " ohne erreichbare\ngrafische Anzeige; " +
+      std::to_string(StatusAufruffehler) + " bei einem Fehler in der Befehlszeile.\n";
+  return Text;
+}
+
+std::string Versionstext() {
+  return "3D-Turmelo " TURMELO_VERSION "\n";
+}

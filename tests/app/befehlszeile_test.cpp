@@ -1,0 +1,84 @@
+// The command line of turmelo3d, run as a player would run it: without any display, so
+// that whatever does not exit before Qt starts shows as the "no display" failure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/tool/programmlauf.h"
+
+namespace {
+
+TLauf OhneAnzeige(std::vector<std::string> Argumente) {
+  std::vector<std::string> Aufruf = {
+      "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", TURMELO_PROGRAMM};
+  Aufruf.insert(Aufruf.end(), Argumente.begin(), Argumente.end());
+  return Starte("/usr/bin/env", Aufruf);
+}
+
+}  // namespace
+
+TEST(Befehlszeile, HelpNamesEveryOptionAndTheExitStatusesInGerman) {
+  const TLauf l = OhneAnzeige({"--help"});
+  EXPECT_EQ(l.Status, 0) << l.Fehler;
+  EXPECT_EQ(l.Fehler, "");
+  EXPECT_EQ(l.Aus.rfind("Aufruf: turmelo3d [OPTION]…\n", 0), 0u) << l.Aus;
+  for (const char* Text : {"\n  --help", "\n  --version", "-platform NAME", "-display ANZEIGE",
+                           "Rückgabewert: 0", "; 1 ohne", "; 2 bei"})
+    EXPECT_NE(l.Aus.find(Text), std::string::npos) << Text << " missing in\n" << l.Aus;
+}
+
+TEST(Befehlszeile, VersionIsTheProjectVersion) {
+  const TLauf l = OhneAnzeige({"--version"});
+  EXPECT_EQ(l.Status, 0) << l.Fehler;
+  EXPECT_EQ(l.Aus, "3D-Turmelo " TURMELO_VERSION "\n");
+  EXPECT_EQ(l.Fehler, "");
+}
+
+struct Fehlaufruf {
+  const char* Name;
+  std::vector<std::string> Argumente;
+  const char* Genannt;  // what the one line on stderr must name
+  friend void PrintTo(const Fehlaufruf& f, std::ostream* os) { *os << f.Name; }
+};
+
+class FalscherAufruf : public testing::TestWithParam<Fehlaufruf> {};
+
+TEST_P(FalscherAufruf, EndsWithStatus2AndOneLineOnStderr) {
+  const TLauf l = OhneAnzeige(GetParam().Argumente);
+  EXPECT_EQ(l.Status, 2);
+  EXPECT_EQ(l.Aus, "");
+  EXPECT_EQ(std::count(l.Fehler.begin(), l.Fehler.end(), '\n'), 1) << l.Fehler;
+  EXPECT_EQ(l.Fehler.back(), '\n');
+  EXPECT_EQ(l.Fehler.rfind("turmelo3d: ", 0), 0u) << l.Fehler;
+  EXPECT_NE(l.Fehler.find(GetParam().Genannt), std::string::npos) << l.Fehler;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, FalscherAufruf,
+    testing::Values(Fehlaufruf{"UnknownLongOption", {"--extra"}, "„--extra“"},
+                    Fehlaufruf{"UnknownShortOption", {"-x"}, "„-x“"},
+                    Fehlaufruf{"StrayArgument", {"spiel.txt"}, "„spiel.txt“"},
+                    Fehlaufruf{
+                        "QtOptionWithoutItsValue", {"-platform"}, "„-platform“ braucht einen Wert"},
+                    // Qt's options and their values are stepped over, in all their spellings.
+                    Fehlaufruf{"UnknownAfterQtOptions",
+                               {"-platform", "offscreen", "--display", ":7", "-style=Fusion",
+                                "-reverse", "--falsch"},
+                               "„--falsch“"},
+                    Fehlaufruf{"UnknownBeforeHelp", {"--falsch", "--help"}, "„--falsch“"}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(Befehlszeile, QtOptionsBeforeVersionAreSteppedOver) {
+  const TLauf l = OhneAnzeige({"-platform", "offscreen", "-style", "Fusion", "--version"});
+  EXPECT_EQ(l.Status, 0) << l.Fehler;
+  EXPECT_EQ(l.Aus, "3D-Turmelo " TURMELO_VERSION "\n");
+}
+
+TEST(Befehlszeile, WithoutDisplayAndWithoutOptionsEndsWithStatus1) {
+  const TLauf l = OhneAnzeige({});
+  EXPECT_EQ(l.Status, 1);
+  EXPECT_NE(l.Fehler.find("keine grafische Anzeige"), std::string::npos) << l.Fehler;
+}
