@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/analyse.h"
-#include "game/spiel.h"
+#include "game/regeln.h"
 #include "game/zufall.h"
 #include "tools/ausgabe.h"
 #include "tools/befehlszeile.h"
@@ -15,75 +15,67 @@
 
 namespace {
 
-constexpr int FehlerInDerEingabe = 2;
-constexpr int SchonVorbei = 1;
+const char* WarumVorbei(const TZensus& Z) {
+  if (Z.HatVier(Spieler1) && Z.HatVier(Spieler2)) return "both players have a line of four";
+  if (Z.HatVier(Spieler1)) return "player 1 has a line of four";
+  if (Z.HatVier(Spieler2)) return "player 2 has a line of four";
+  return "the board is full";
+}
 
-std::optional<TSiegerlinie> Viererlinie(TSpiel& Spiel, const TLinienZahl& Anzahl) {
-  if (Anzahl[4] == 0 && Anzahl[20] == 0) return {};
-  return Spiel.Siegerlinie;
+void Saeen(const TAuftrag& A) {
+  if (A.Saat)
+    RandSeed(*A.Saat);
+  else
+    Randomize();
+}
+
+TSuchart Suchart(const TAuftrag& A) {
+  TSuchart Art;
+  if (A.Threads) Art.Threads = *A.Threads;
+  return Art;
 }
 
 int Suche(const TAuftrag& A) {
   const TBrett B = LiesStellung(A.Brett, A.Spieler);
-  TSpiel Spiel(Computer, Computer, A.Tiefe);
-  if (Spiel.Ende(B)) {
-    const TLinienZahl Anzahl = Spiel.Linien(B);
-    std::cerr << "turmelo-analyse: the position is already over ("
-              << (Anzahl[4] > 0    ? "player 1 has a line of four"
-                  : Anzahl[20] > 0 ? "player 2 has a line of four"
-                                   : "the board is full")
+  const TZensus Z = Zensus(B);
+  if (Vorbei(Z, B)) {
+    std::cerr << "turmelo-analyse: the position is already over (" << WarumVorbei(Z)
               << "), there is nothing to search\n";
     return SchonVorbei;
   }
-  if (A.Saat)
-    RandSeed(*A.Saat);
-  else
-    Randomize();
+  Saeen(A);
   const auto Start = std::chrono::steady_clock::now();
-  const TAnalyse Ergebnis = Analysiere(Spiel, B);
+  const TAnalyse Ergebnis = Durchsuche(B, A.Tiefe, Suchart(A));
   const std::chrono::duration<double, std::milli> Dauer = std::chrono::steady_clock::now() - Start;
-  ZeigeSuche(std::cout, Ergebnis, Dauer.count(), A.Json);
-  return 0;
+  ZeigeSuche(std::cout, Ergebnis, Zufallsgenerator(), Dauer.count(), A.Json);
+  return Erfolg;
 }
 
 int Zensus(const TAuftrag& A) {
   const TBrett B = LiesStellung(A.Brett, A.Spieler);
-  TSpiel Spiel(0, 0, 2);
-  TZensusbericht Z;
-  Z.Anzahl = Spiel.Linien(B);
-  Z.Linie = Viererlinie(Spiel, Z.Anzahl);
-  Z.Wert = Spiel.Bewertung(B);
-  Z.Ende = Spiel.Ende(B);
-  ZeigeZensus(std::cout, Z, A.Json);
-  return 0;
+  const TZensus Z = Zensus(B);
+  ZeigeZensus(std::cout, {Z.Anzahl, Wertung(Z.Anzahl, B.AmZug), Vorbei(Z, B), Z.Viererlinie},
+              A.Json);
+  return Erfolg;
 }
 
 int Selbstspiel(const TAuftrag& A) {
-  if (A.Saat)
-    RandSeed(*A.Saat);
-  else
-    Randomize();
-  // Each player searches with its own game object, since the depth belongs to the object.
-  TSpiel Spieler1(Computer, Computer, A.Tiefe);
-  TSpiel Spieler2(Computer, Computer, A.Tiefe2);
-  TSpiel Schiedsrichter(Computer, Computer, A.Tiefe);
+  Saeen(A);
+  const TSuchart Art = Suchart(A);
   TPartie P;
-  TBrett& B = Schiedsrichter.Brett;
-  while (!Schiedsrichter.Ende(B)) {
-    TSpiel& AmZug = B.AmZug == 1 ? Spieler1 : Spieler2;
-    AmZug.Brett = B;
-    std::int32_t Wert = 0;
-    TZug Zug = KeinZug;
-    AmZug.ComputerZug(Wert, Zug);
-    P.Zuege.push_back({static_cast<std::uint8_t>(Zug.X), static_cast<std::uint8_t>(Zug.Y),
-                       static_cast<std::uint8_t>(Schiedsrichter.Hoehe(B, Zug))});
-    B = Schiedsrichter.Ziehe(B, Zug);
+  TBrett B;
+  B.AmZug = Spieler1;
+  while (!Vorbei(B)) {
+    const TAnalyse Zug = Durchsuche(B, B.AmZug == Spieler1 ? A.Tiefe : A.Tiefe2, Art);
+    const int Saeule = SaeuleVon(Zug.Zug);
+    P.Zuege.push_back(FeldVon(FeldIn(Saeule, Fuellung(B, Saeule))));
+    B = Fallen(B, Saeule);
   }
-  const TLinienZahl Anzahl = Schiedsrichter.Linien(B);
-  P.Sieger = Anzahl[4] > 0 ? 1 : Anzahl[20] > 0 ? 2 : 0;
-  P.Linie = Viererlinie(Schiedsrichter, Anzahl);
+  const TZensus Z = Zensus(B);
+  P.Sieger = Z.HatVier(Spieler1) ? Spieler1 : Z.HatVier(Spieler2) ? Spieler2 : 0;
+  P.Linie = Z.Viererlinie;
   ZeigePartie(std::cout, P, A.Json);
-  return 0;
+  return Erfolg;
 }
 
 }  // namespace
@@ -93,8 +85,11 @@ int main(int argc, char** argv) {
     const TAuftrag A = LiesBefehlszeile(std::vector<std::string>(argv + 1, argv + argc));
     switch (A.Aufgabe) {
       case TAufgabe::Hilfe:
-        std::cout << Gebrauch;
-        return 0;
+        std::cout << Gebrauch();
+        return Erfolg;
+      case TAufgabe::Version:
+        std::cout << Version();
+        return Erfolg;
       case TAufgabe::Zensus:
         return Zensus(A);
       case TAufgabe::Selbstspiel:
@@ -107,7 +102,7 @@ int main(int argc, char** argv) {
     return FehlerInDerEingabe;
   } catch (const std::exception& e) {
     std::cerr << "turmelo-analyse: " << e.what() << '\n';
-    return 3;
+    return AndererFehler;
   }
-  return 0;
+  return Erfolg;
 }

@@ -1,8 +1,18 @@
 #include "tools/ausgabe.h"
 
 #include <iomanip>
+#include <sstream>
+#include <string>
 
 namespace {
+
+// The counter in 16 hexadecimal digits, then the bits left of the current word in 2.
+std::string Zustand(const TZufall& Zufall) {
+  std::ostringstream s;
+  s << std::hex << std::setfill('0') << std::setw(16) << Zufall.Zaehler() << std::setw(2)
+    << Zufall.Uebrig();
+  return s.str();
+}
 
 void FeldText(std::ostream& Aus, const TFeld& f) {
   Aus << int(f.X) << ' ' << int(f.Y) << ' ' << int(f.Z);
@@ -36,28 +46,33 @@ void LinieJson(std::ostream& Aus, const std::optional<TSiegerlinie>& L) {
 
 }  // namespace
 
-void ZeigeSuche(std::ostream& Aus, const TAnalyse& A, double Millisekunden, bool Json) {
+void ZeigeSuche(std::ostream& Aus, const TAnalyse& A, const TZufall& Zufall, double Millisekunden,
+                bool Json) {
+  const std::string Generator = Zustand(Zufall);
   Aus << std::fixed << std::setprecision(3);
   if (!Json) {
     Aus << "value " << A.Wert << '\n';
-    for (int s = 0; s < 16; ++s)
-      if (A.Zugwerte[s]) Aus << "move " << s / 4 << ' ' << s % 4 << ' ' << *A.Zugwerte[s] << '\n';
+    for (int s = 0; s < Saeulen; ++s)
+      if (A.Zugwerte[s])
+        Aus << "move " << SaeuleX(s) << ' ' << SaeuleY(s) << ' ' << *A.Zugwerte[s] << '\n';
     Aus << "best " << A.Zug.X << ' ' << A.Zug.Y << '\n'
         << "visited " << A.Besucht << '\n'
         << "leaves " << A.Blaetter << '\n'
+        << "rng " << Generator << '\n'
         << "time-ms " << Millisekunden << '\n';
     return;
   }
   Aus << "{\"value\":" << A.Wert << ",\"moves\":[";
   bool Erster = true;
-  for (int s = 0; s < 16; ++s) {
+  for (int s = 0; s < Saeulen; ++s) {
     if (!A.Zugwerte[s]) continue;
-    Aus << (Erster ? "" : ",") << "{\"x\":" << s / 4 << ",\"y\":" << s % 4
+    Aus << (Erster ? "" : ",") << "{\"x\":" << SaeuleX(s) << ",\"y\":" << SaeuleY(s)
         << ",\"value\":" << *A.Zugwerte[s] << '}';
     Erster = false;
   }
   Aus << "],\"best\":{\"x\":" << A.Zug.X << ",\"y\":" << A.Zug.Y << "},\"visited\":" << A.Besucht
-      << ",\"leaves\":" << A.Blaetter << ",\"time_ms\":" << Millisekunden << "}\n";
+      << ",\"leaves\":" << A.Blaetter << ",\"rng\":\"" << Generator
+      << "\",\"time_ms\":" << Millisekunden << "}\n";
 }
 
 void ZeigeZensus(std::ostream& Aus, const TZensusbericht& Z, bool Json) {

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "game/analyse.h"
-#include "game/spiel.h"
+#include "game/brett.h"
+#include "game/zufall.h"
 
-void ZeigeSuche(std::ostream& Aus, const TAnalyse& A, double Millisekunden, bool Json);
+// The generator is shown as it is after the search, so that two builds can be compared.
+void ZeigeSuche(std::ostream& Aus, const TAnalyse& A, const TZufall& Zufall, double Millisekunden,
+                bool Json);
 
 struct TZensusbericht {
   TLinienZahl Anzahl{};

@@ -3,14 +3,6 @@
 #include <charconv>
 #include <string_view>
 
-const char* const Gebrauch =
-    "usage: turmelo-analyse [--depth N] [--seed S] [--json] BOARD [PLAYER]\n"
-    "       turmelo-analyse --census [--json] BOARD [PLAYER]\n"
-    "       turmelo-analyse --selfplay [--depth N] [--depth2 M] [--seed S] [--json]\n"
-    "BOARD: 64 characters 0, 1 or 5, cell (x, y, z) at x*16 + y*4 + z, z the height.\n"
-    "PLAYER: 1 or 2, the player to move; by default told by the ball counts.\n"
-    "Depths run from 1 to 7 and default to 2.\n";
-
 namespace {
 
 template <typename T>
@@ -21,11 +13,17 @@ std::optional<T> Zahl(std::string_view Text) {
   return Wert;
 }
 
-std::int32_t Tiefe(const std::string& Option, const std::string& Text) {
+std::int32_t ZahlVonBis(const std::string& Option, const std::string& Text, std::int32_t Von,
+                        std::int32_t Bis) {
   const auto t = Zahl<std::int32_t>(Text);
-  if (!t || *t < KleinsteTiefe || *t > GroessteTiefe)
-    throw TEingabefehler{Option + " must be a whole number from 1 to 7, not '" + Text + "'"};
+  if (!t || *t < Von || *t > Bis)
+    throw TEingabefehler{Option + " must be a whole number from " + std::to_string(Von) + " to " +
+                         std::to_string(Bis) + ", not '" + Text + "'"};
   return *t;
+}
+
+std::int32_t Tiefe(const std::string& Option, const std::string& Text) {
+  return ZahlVonBis(Option, Text, KleinsteTiefe, GroessteTiefe);
 }
 
 }  // namespace
@@ -51,6 +49,9 @@ TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
     if (a == "--help") {
       A.Aufgabe = TAufgabe::Hilfe;
       return A;
+    } else if (a == "--version") {
+      A.Aufgabe = TAufgabe::Version;
+      return A;
     } else if (a == "--depth") {
       A.Tiefe = Tiefe(a, Wert());
     } else if (a == "--depth2") {
@@ -60,6 +61,8 @@ TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
       A.Saat = Zahl<std::uint64_t>(s);
       if (!A.Saat)
         throw TEingabefehler{"--seed must be a whole number from 0 to 2^64-1, not '" + s + "'"};
+    } else if (a == "--threads") {
+      A.Threads = ZahlVonBis(a, Wert(), 1, GroessteThreadzahl);
     } else if (a == "--json") {
       A.Json = true;
     } else if (a == "--census") {
@@ -78,8 +81,8 @@ TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
   if (Zensus && Selbstspiel) throw TEingabefehler{"--census and --selfplay exclude each other"};
   if (!Selbstspiel && Gegeben("--depth2"))
     throw TEingabefehler{"--depth2 applies only to --selfplay"};
-  if (Zensus && (Gegeben("--depth") || Gegeben("--seed")))
-    throw TEingabefehler{"--census takes no --depth and no --seed"};
+  if (Zensus && (Gegeben("--depth") || Gegeben("--seed") || Gegeben("--threads")))
+    throw TEingabefehler{"--census takes no --depth, no --seed and no --threads"};
 
   if (Selbstspiel) {
     A.Aufgabe = TAufgabe::Selbstspiel;

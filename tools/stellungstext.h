@@ -1,11 +1,13 @@
-// A position typed as 64 cell codes and an optional player to move.
+// A position typed on the command line as BOARD and an optional PLAYER, and what is wrong
+// with it in words.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "game/spiel.h"
+#include "game/brett.h"
 #include "tools/eingabefehler.h"
 
-// Checks the codes, the gravity rule and who is to move; throws TEingabefehler.
+// Checks the codes, the gravity rule, the ball counts and who is to move; throws
+// TEingabefehler.
 TBrett LiesStellung(const std::string& Brett, const std::optional<std::string>& Spieler);

@@ -22,7 +22,23 @@ const std::string VierInEinerReihe = [] {
   s[48] = '1';
   return s;
 }();
+// Player 2 completes the row (k, 3, 0); player 1 has a fourth ball on (1, 1, 0) instead.
+const std::string RoteViererreihe = [] {
+  std::string s = DreiInEinerReihe;
+  s[44] = '5';
+  s[20] = '1';
+  return s;
+}();
+// Player 1 on the row (k, 0, 0) and player 2 on the row (k, 3, 0): both have a line of four.
+const std::string ZweiViererreihen = [] {
+  std::string s(64, '0');
+  for (int f : {0, 16, 32, 48}) s[f] = '1';
+  for (int f : {12, 28, 44, 60}) s[f] = '5';
+  return s;
+}();
 const std::string VollesRemis = "5511155555115111115551151151155551155551555111511115151551551151";
+// Nine balls of player 1 and none of player 2, stacked as gravity wants.
+const std::string NeunBlaue = "111111111000" + std::string(52, '0');
 
 TLauf Analyse(const std::vector<std::string>& Argumente) {
   return Starte(TURMELO_ANALYSE, Argumente);
@@ -81,10 +97,34 @@ INSTANTIATE_TEST_SUITE_P(
         Fehleingabe{"CodeTwo", {"2" + LeeresBrett.substr(1)}, 2, "character 1 (cell 0 0 0) is '2'"},
         Fehleingabe{
             "Letter", {LeeresBrett.substr(0, 63) + "x"}, 2, "character 64 (cell 3 3 3) is 'x'"},
-        Fehleingabe{"NonAscii", {LeeresBrett.substr(0, 62) + "\xc3\xa9"}, 2, "byte 0xc3"},
+        // Characters, not bytes, are counted and shown.
+        Fehleingabe{"NonAsciiCountsOnce",
+                    {LeeresBrett.substr(0, 62) + "\xc3\xa9"},
+                    2,
+                    "BOARD has 63 characters, it needs 64"},
+        Fehleingabe{"NonAsciiShownAsTyped",
+                    {LeeresBrett.substr(0, 63) + "\xc3\xa9"},
+                    2,
+                    "character 64 (cell 3 3 3) is '\xc3\xa9'"},
+        Fehleingabe{"StrayByte",
+                    {"\xff" + LeeresBrett.substr(1)},
+                    2,
+                    "character 1 (cell 0 0 0) is byte 0xff"},
         Fehleingabe{"FloatingBall", {"0100" + LeeresBrett.substr(4), "2"}, 2, "0 0 1 floating"},
-        Fehleingabe{"PlayerUntold", {"1100" + LeeresBrett.substr(4)}, 2, "PLAYER left out"},
-        Fehleingabe{"PlayerUntoldRed", {"5000" + LeeresBrett.substr(4)}, 2, "PLAYER left out"},
+        Fehleingabe{"TwoBallsAhead",
+                    {"1100" + LeeresBrett.substr(4)},
+                    2,
+                    "2 balls of player 1 and 0 of player 2, which no game reaches"},
+        Fehleingabe{"RedAhead",
+                    {"5000" + LeeresBrett.substr(4)},
+                    2,
+                    "0 balls of player 1 and 1 of player 2"},
+        Fehleingabe{
+            "ImpossibleCountsWithPlayerOne", {NeunBlaue, "1"}, 2, "9 balls of player 1 and 0"},
+        Fehleingabe{
+            "ImpossibleCountsWithPlayerTwo", {NeunBlaue, "2"}, 2, "9 balls of player 1 and 0"},
+        Fehleingabe{
+            "CensusImpossibleCounts", {"--census", NeunBlaue, "2"}, 2, "9 balls of player 1"},
         Fehleingabe{"PlayerThree", {LeeresBrett, "3"}, 2, "PLAYER must be 1 or 2, not '3'"},
         Fehleingabe{"UnknownOption", {"--deep", "3", LeeresBrett}, 2, "unknown option '--deep'"},
         Fehleingabe{"ShortOption", {"-d", "3", LeeresBrett}, 2, "unknown option '-d'"},
@@ -96,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fehleingabe{"DepthWord", {"--depth", "3x", LeeresBrett}, 2, "--depth must be"},
         Fehleingabe{"DepthMissing", {LeeresBrett, "--depth"}, 2, "--depth needs a value"},
         Fehleingabe{"Depth2OutOfRange", {"--selfplay", "--depth2", "9"}, 2, "--depth2 must be"},
+        Fehleingabe{"ThreadsZero",
+                    {"--threads", "0", LeeresBrett},
+                    2,
+                    "--threads must be a whole number from 1 to 64, not '0'"},
+        Fehleingabe{"ThreadsWord", {"--threads", "two", LeeresBrett}, 2, "--threads must be"},
+        Fehleingabe{"ThreadsMissing", {LeeresBrett, "--threads"}, 2, "--threads needs a value"},
         Fehleingabe{"SeedWord", {"--seed", "abc", LeeresBrett}, 2, "--seed must be"},
         Fehleingabe{"SeedNegative", {"--seed", "-5", LeeresBrett}, 2, "--seed must be"},
         Fehleingabe{"NoBoard", {}, 2, "missing BOARD"},
@@ -104,8 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fehleingabe{
             "Depth2WithoutSelfplay", {"--depth2", "3", LeeresBrett}, 2, "only to --selfplay"},
         Fehleingabe{"CensusWithDepth", {"--census", "--depth", "3", LeeresBrett}, 2, "no --depth"},
+        Fehleingabe{
+            "CensusWithThreads", {"--census", "--threads", "2", LeeresBrett}, 2, "no --threads"},
         Fehleingabe{"SelfplayWithBoard", {"--selfplay", LeeresBrett}, 2, "takes no BOARD"},
-        Fehleingabe{"LineOfFour", {VierInEinerReihe}, 1, "player 1 has a line of four"},
+        Fehleingabe{"LineOfFour", {VierInEinerReihe}, 1, "(player 1 has a line of four)"},
+        Fehleingabe{"LineOfFourOfRed", {RoteViererreihe}, 1, "(player 2 has a line of four)"},
+        Fehleingabe{"BothLinesOfFour", {ZweiViererreihen}, 1, "(both players have a line of four)"},
         Fehleingabe{"FullBoard", {VollesRemis}, 1, "the board is full"}),
     [](const testing::TestParamInfo<Fehleingabe>& i) { return i.param.Name; });
 
@@ -113,7 +163,7 @@ TEST(AnalyseSuche, ReportsValuesMovesAndCountsOfTheOpening) {
   const TLauf Lauf = Analyse({"--seed", "1", LeeresBrett});
   ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler;
   const auto z = Zeilen(Lauf.Aus);
-  ASSERT_EQ(z.size(), 21U) << Lauf.Aus;
+  ASSERT_EQ(z.size(), 22U) << Lauf.Aus;
   EXPECT_EQ(z[0], "value 6");
   for (int s = 0; s < 16; ++s) {
     const bool Ecke = s == 0 || s == 3 || s == 12 || s == 15;
@@ -125,7 +175,10 @@ TEST(AnalyseSuche, ReportsValuesMovesAndCountsOfTheOpening) {
               Best == Woerter({"3", "0"}) || Best == Woerter({"3", "3"}));
   EXPECT_EQ(z[18], "visited 273");
   EXPECT_EQ(z[19], "leaves 256");
-  EXPECT_EQ(z[20].rfind("time-ms ", 0), 0U);
+  EXPECT_EQ(z[20].find_first_not_of("0123456789abcdef", 4), std::string::npos) << z[20];
+  EXPECT_EQ(z[20].size(), 4U + 18U) << z[20];
+  EXPECT_EQ(z[20].rfind("rng ", 0), 0U) << z[20];
+  EXPECT_EQ(z[21].rfind("time-ms ", 0), 0U);
 }
 
 TEST(AnalyseSuche, FindsTheWinningMoveAndTellsThePlayerFromTheBallCounts) {
@@ -155,7 +208,10 @@ TEST(AnalyseSuche, JsonCarriesTheSameFactsAndSeedsRepeat) {
   EXPECT_NE(j.find("{\"x\":0,\"y\":1,\"value\":44}"), std::string::npos) << j;
   const Woerter b = Eintrag(Text.Aus, "best");
   EXPECT_NE(j.find("\"best\":{\"x\":" + b[0] + ",\"y\":" + b[1] + "}"), std::string::npos) << j;
-  EXPECT_NE(j.find("\"visited\":4369,\"leaves\":4096,\"time_ms\":"), std::string::npos) << j;
+  EXPECT_NE(j.find("\"visited\":4369,\"leaves\":4096,\"rng\":\"" + Eintrag(Text.Aus, "rng")[0] +
+                   "\",\"time_ms\":"),
+            std::string::npos)
+      << j;
   EXPECT_EQ(j.substr(j.size() - 2), "}\n");
 
   for (int Wiederholung = 0; Wiederholung < 3; ++Wiederholung)
@@ -233,3 +289,48 @@ TEST_P(AnalyseSelbstspiel, PlaysALegalGameToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Tiefen, AnalyseSelbstspiel,
                          testing::Values(std::pair{"1", "1"}, std::pair{"2", "2"},
                                          std::pair{"3", "2"}, std::pair{"1", "4"}));
+
+// The threads share the work but not the result: everything but the time is the same, the
+// generator's state included.
+TEST(AnalyseSuche, OneThreadAndTwoGiveTheSameAnswer) {
+  const auto OhneZeit = [](const std::string& Aus) {
+    std::vector<std::string> z = Zeilen(Aus);
+    if (!z.empty() && z.back().rfind("time-ms ", 0) == 0) z.pop_back();
+    return z;
+  };
+  for (const std::string& Brett : {LeeresBrett, DreiInEinerReihe}) {
+    const TLauf Eins = Analyse({"--depth", "5", "--seed", "9", "--threads", "1", Brett});
+    const TLauf Zwei = Analyse({"--depth", "5", "--seed", "9", "--threads", "2", Brett});
+    ASSERT_EQ(Eins.Status, 0) << Eins.Fehler;
+    ASSERT_EQ(Zwei.Status, 0) << Zwei.Fehler;
+    EXPECT_EQ(OhneZeit(Eins.Aus), OhneZeit(Zwei.Aus));
+    EXPECT_EQ(Eintrag(Eins.Aus, "leaves").size(), 1U) << Eins.Aus;
+  }
+  const std::vector<std::string> Partie{"--selfplay", "--depth", "4", "--depth2",
+                                        "3",          "--seed",  "5"};
+  std::vector<std::string> EinThread = Partie;
+  EinThread.insert(EinThread.end(), {"--threads", "1"});
+  EXPECT_EQ(Analyse(EinThread).Aus, Analyse(Partie).Aus);
+}
+
+TEST(AnalyseHilfe, NamesEveryOptionTheBoardAndTheExitStatuses) {
+  // --help wins over whatever else is on the line.
+  for (const auto& Argumente : {Woerter{"--help"}, Woerter{"--json", "--help", LeeresBrett}}) {
+    const TLauf Lauf = Analyse(Argumente);
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler;
+    EXPECT_EQ(Lauf.Fehler, "");
+    const std::string& h = Lauf.Aus;
+    EXPECT_EQ(h.rfind("usage: turmelo-analyse ", 0), 0U) << h;
+    for (const char* Wort : {"--depth", "--depth2", "--seed", "--threads", "--census", "--selfplay",
+                             "--json", "--help", "--version", "BOARD", "PLAYER", "x*16 + y*4 + z",
+                             "rng S", "Exit status", "  0  ", "  1  ", "  2  ", "  3  "})
+      EXPECT_NE(h.find(Wort), std::string::npos) << Wort;
+  }
+}
+
+TEST(AnalyseHilfe, VersionIsTheProjectVersion) {
+  const TLauf Lauf = Analyse({"--version"});
+  EXPECT_EQ(Lauf.Status, 0);
+  EXPECT_EQ(Lauf.Aus, std::string("turmelo-analyse ") + TURMELO_VERSION + "\n");
+  EXPECT_EQ(Lauf.Fehler, "");
+}

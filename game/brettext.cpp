@@ -1,0 +1,87 @@
+#include "game/brettext.h"
+
+#include <vector>
+
+namespace {
+
+bool Folgebyte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The text cut into characters: a byte from 0xC0 up takes the continuation bytes after it.
+std::vector<std::string_view> Zeichenfolge(std::string_view Text) {
+  std::vector<std::string_view> z;
+  for (std::size_t i = 0; i < Text.size();) {
+    std::size_t n = 1;
+    if (static_cast<unsigned char>(Text[i]) >= 0xC0)
+      while (i + n < Text.size() && n < 4 && Folgebyte(Text[i + n])) ++n;
+    z.push_back(Text.substr(i, n));
+    i += n;
+  }
+  return z;
+}
+
+constexpr char Ziffer(std::uint8_t Code) {
+  return static_cast<char>('0' + Code);
+}
+
+bool IstKugelcode(std::string_view z) {
+  return z.size() == 1 && (z[0] == Ziffer(Leer) || z[0] == Ziffer(Kugelwert[Spieler1]) ||
+                           z[0] == Ziffer(Kugelwert[Spieler2]));
+}
+
+}  // namespace
+
+TGelesenesBrett LiesBrett(std::string_view Text, std::optional<std::string_view> Spieler) {
+  TGelesenesBrett G;
+  const auto Fehler = [&](TBrettfehler Art) -> TBrettlesefehler& {
+    G.Fehler.emplace().Art = Art;
+    return *G.Fehler;
+  };
+  const std::vector<std::string_view> Zeichen = Zeichenfolge(Text);
+  if (Zeichen.size() != Felder) {
+    Fehler(TBrettfehler::Laenge).Zeichen = static_cast<int>(Zeichen.size());
+    return G;
+  }
+  int Blau = 0;
+  int Rot = 0;
+  for (int f = 0; f < Felder; ++f) {
+    const std::string_view z = Zeichen[f];
+    if (!IstKugelcode(z)) {
+      TBrettlesefehler& F = Fehler(TBrettfehler::Zeichen);
+      F.Text = z;
+      F.Feld = f;
+      return G;
+    }
+    const auto Code = static_cast<std::uint8_t>(z[0] - '0');
+    G.Brett.Feld[f] = Code;
+    Blau += Code == Kugelwert[Spieler1];
+    Rot += Code == Kugelwert[Spieler2];
+  }
+  for (int f = 0; f < Felder; ++f)
+    if (HoeheVon(f) > 0 && G.Brett.Feld[f] != Leer && G.Brett.Feld[f - 1] == Leer) {
+      Fehler(TBrettfehler::Schwebt).Feld = f;
+      return G;
+    }
+  if (Spieler && *Spieler != "1" && *Spieler != "2") {
+    Fehler(TBrettfehler::Spieler).Text = *Spieler;
+    return G;
+  }
+  if (Blau != Rot && Blau != Rot + 1) {
+    TBrettlesefehler& F = Fehler(TBrettfehler::Anzahl);
+    F.Blau = Blau;
+    F.Rot = Rot;
+    return G;
+  }
+  if (Spieler)
+    G.Brett.AmZug = *Spieler == "1" ? Spieler1 : Spieler2;
+  else
+    G.Brett.AmZug = Blau == Rot ? Spieler1 : Spieler2;
+  return G;
+}
+
+std::string Brettext(const TBrett& B) {
+  std::string Text;
+  for (std::uint8_t Code : B.Feld) Text += Ziffer(Code);
+  return Text;
+}
