@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/regeln.h"
+#include "game/spiel.h"
 #include "tests/game/stellungen.h"
 
 namespace {
@@ -33,7 +35,10 @@ TEST(Bewertung, WorkedExamples) {
       {"full draw, player 2", AusText(VollesRemis, 2), 0},
   };
   TSpiel Spiel(0, 0, 2);
-  for (const Beispiel& b : Beispiele) EXPECT_EQ(Spiel.Bewertung(b.B), b.Wert) << b.Name;
+  for (const Beispiel& b : Beispiele) {
+    EXPECT_EQ(Spiel.Bewertung(b.B), b.Wert) << b.Name;
+    EXPECT_EQ(Wertung(b.B), b.Wert) << b.Name << ", without a game object";
+  }
 }
 
 TEST(Bewertung, CensusBehindTheWorkedExamples) {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr TSiegerlinie Merkmal{{{3, 2, 1}, {3, 2, 1}, {3, 2, 1}, {3, 2, 1}}};
 
-
 bool Liegt(int x, int y, int z) {
   return x >= 0 && x < 4 && y >= 0 && y < 4 && z >= 0 && z < 4;
 }

@@ -4,12 +4,12 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "game/spiel.h"
+#include "game/brett.h"
 
 TBrett Stellung(std::initializer_list<TFeld> Blau, std::initializer_list<TFeld> Rot,
                 std::uint8_t AmZug);
 
-// 64 characters '0', '1', '5' in the flat cell order.
+// The text form of a position (64 characters '0', '1', '5'), which must be one.
 TBrett AusText(std::string_view Text, std::uint8_t AmZug);
 
 // A full board, 32 balls each, on which no line holds four of a kind.

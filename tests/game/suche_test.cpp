@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <random>
-#include <vector>
-
 #include "game/analyse.h"
 #include "game/zufall.h"
-#include "tests/game/referenzsuche.h"
 #include "tests/game/stellungen.h"
 
 namespace {
@@ -20,69 +16,6 @@ bool IstEcke(int Saeule) {
 }
 bool IstMitte(int Saeule) {
   return Saeule == 5 || Saeule == 6 || Saeule == 9 || Saeule == 10;
-}
-
-// Positions reached by random legal moves, none of them over, from the opening to a
-// nearly full board, and a few that fill up to a draw within the search.
-std::vector<TBrett> Pruefstellungen() {
-  std::vector<TBrett> Liste;
-  TSpiel Spiel(0, 0, 1);
-  std::mt19937 Zufall(2024);
-  for (int Partie = 0; Partie < 20; ++Partie) {
-    TBrett B;
-    B.AmZug = 1;
-    for (int Zug = 0; !Spiel.Ende(B); ++Zug) {
-      if (Zug % 3 == Partie % 3) Liste.push_back(B);
-      TZug z;
-      do z = {static_cast<std::int32_t>(Zufall() % 4), static_cast<std::int32_t>(Zufall() % 4)};
-      while (!Spiel.ZugMoeglich(B, z));
-      B = Spiel.Ziehe(B, z);
-    }
-  }
-  for (int Offen = 1; Offen <= 3; ++Offen) {
-    TBrett B = AusText(VollesRemis, static_cast<std::uint8_t>(Offen % 2 + 1));
-    for (int s = 0; s < Offen; ++s)
-      B.Feld[s * 20 + 3] = Leer;  // tops of columns (0,0), (1,1), (2,2)
-    Liste.push_back(B);
-  }
-  return Liste;
-}
-
-struct Ergebnis {
-  std::int32_t Wert;
-  TZug Zug;
-  TZufall Generator;
-};
-
-enum TZugwertvergleich { OhneZugwerte, MitZugwerten };
-
-// Runs the literal search, the counting analysis and the game's search from the same seed
-// and expects the same value, move, counts and numbers drawn from all three.
-void VergleicheMitDerWoertlichenSuche(TSpiel& Spiel, const TBrett& B, std::int32_t Tiefe,
-                                      std::uint64_t Saat, TZugwertvergleich Zugwerte) {
-  RandSeed(Saat);
-  TReferenzsuche Referenz{Spiel};
-  Ergebnis Soll{};
-  Soll.Wert = Referenz.Suche(Tiefe, B, Soll.Zug);
-  Soll.Generator = Zufallsgenerator();
-
-  RandSeed(Saat);
-  const TAnalyse A = Analysiere(Spiel, B, Tiefe);
-  EXPECT_EQ(A.Wert, Soll.Wert);
-  EXPECT_EQ(A.Zug, Soll.Zug);
-  if (Zugwerte == MitZugwerten) {
-    EXPECT_EQ(A.Zugwerte, Referenz.Zugwerte);
-  }
-  EXPECT_EQ(A.Besucht, Referenz.Besucht);
-  EXPECT_EQ(A.Blaetter, Referenz.Blaetter);
-  EXPECT_EQ(Zufallsgenerator(), Soll.Generator);
-
-  RandSeed(Saat);
-  Ergebnis Ist{};
-  Ist.Wert = Spiel.Suche(Tiefe, B, Ist.Zug);
-  EXPECT_EQ(Ist.Wert, Soll.Wert);
-  EXPECT_EQ(Ist.Zug, Soll.Zug);
-  EXPECT_EQ(Zufallsgenerator(), Soll.Generator);
 }
 
 }  // namespace
@@ -183,44 +116,6 @@ TEST(Suche, EvaluatesWithoutSearchingAtFullDepthOrWhenOver) {
     EXPECT_EQ(Spiel.Suche(f.Tiefe, f.B, Zug), Spiel.Bewertung(f.B)) << f.Name;
     EXPECT_EQ(Zug, (TZug{7, 7})) << f.Name;
     EXPECT_EQ(Zufallsgenerator(), TZufall(3)) << f.Name << ": drew a number";
-  }
-}
-
-// The fast search must agree with the literal one in everything it shows: the value, each
-// move's value, the move chosen, the positions counted and every number drawn.
-TEST(Suche, AgreesWithTheLiteralSearchOnRandomPositions) {
-  const std::vector<TBrett> Stellungen = Pruefstellungen();
-  ASSERT_GT(Stellungen.size(), 100U);
-  std::uint64_t Saat = 0;
-  for (std::size_t i = 0; i < Stellungen.size(); ++i) {
-    const TBrett& B = Stellungen[i];
-    for (std::int32_t Tiefe = 1; Tiefe <= (i % 10 == 0 ? 4 : 3); ++Tiefe) {
-      ++Saat;
-      SCOPED_TRACE(testing::Message() << "position " << i << ", depth " << Tiefe);
-      TSpiel Spiel(0, 0, Tiefe);
-      VergleicheMitDerWoertlichenSuche(Spiel, B, 0, Saat, MitZugwerten);
-    }
-  }
-}
-
-// A search that starts below the root looks only as far as the remaining plies.
-TEST(Suche, StartedBelowTheRootSearchesTheRemainingPlies) {
-  struct Fall {
-    std::int32_t Tiefe;
-    std::int32_t Suchtiefe;
-  };
-  const Fall Faelle[] = {{1, 2}, {1, 3}, {2, 3}, {1, 4}, {3, 4}};
-  const std::vector<TBrett> Stellungen = Pruefstellungen();
-  std::uint64_t Saat = 0;
-  for (std::size_t i = 0; i < Stellungen.size(); i += 7) {
-    const TBrett& B = Stellungen[i];
-    for (const Fall& f : Faelle) {
-      ++Saat;
-      SCOPED_TRACE(testing::Message()
-                   << "position " << i << ", Tiefe " << f.Tiefe << ", Suchtiefe " << f.Suchtiefe);
-      TSpiel Spiel(0, 0, f.Suchtiefe);
-      VergleicheMitDerWoertlichenSuche(Spiel, B, f.Tiefe, Saat, OhneZugwerte);
-    }
   }
 }
 

@@ -44,3 +44,18 @@ TEST(Zufall, DrawsAreUnbiasedAndUncorrelatedWithTheirNeighbour) {
   for (int k : Paare) ChiQuadrat += (k - n / 8.0) * (k - n / 8.0) / (n / 8.0);
   EXPECT_LT(ChiQuadrat, 16.27) << "3 degrees of freedom, p = 0.001";
 }
+
+// Skipping n draws leaves the generator exactly where n draws would, from any place in a
+// word and across any number of words.
+TEST(Zufall, SkippingDrawsEqualsDrawingThem) {
+  for (int Vorher : {0, 1, 37, 63, 64, 65, 200})
+    for (std::uint64_t n : {0, 1, 2, 26, 27, 63, 64, 65, 127, 128, 129, 1000, 4096, 100003}) {
+      TZufall Gezogen(17);
+      for (int i = 0; i < Vorher; ++i) Gezogen.Bit();
+      TZufall Gesprungen = Gezogen;
+      for (std::uint64_t i = 0; i < n; ++i) Gezogen.Bit();
+      Gesprungen.Ueberspringe(n);
+      EXPECT_EQ(Gesprungen, Gezogen) << Vorher << " drawn before, " << n << " skipped";
+      EXPECT_EQ(Gesprungen.Bit(), Gezogen.Bit());
+    }
+}

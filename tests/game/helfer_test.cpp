@@ -1,0 +1,61 @@
+#include "game/helfer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct TStrichliste {
+  std::vector<std::atomic<int>> Striche;
+  explicit TStrichliste(int n) : Striche(static_cast<std::size_t>(n)) {}
+
+  static void Zaehle(void* Daten, int i) {
+    static_cast<TStrichliste*>(Daten)->Striche[static_cast<std::size_t>(i)].fetch_add(1);
+  }
+  bool JedeEinmal() const {
+    for (const auto& s : Striche)
+      if (s.load() != 1) return false;
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST(Helfer, RunEveryTaskExactlyOnceForAnyNumberOfThreads) {
+  for (int Threads : {1, 2, 3, 8})
+    for (int Anzahl : {0, 1, 2, 5, 256}) {
+      // Twice, so that the second round meets helpers parked by the first.
+      for (int Runde = 0; Runde < 2; ++Runde) {
+        TStrichliste Liste(Anzahl);
+        Verteile(Threads, Anzahl, TStrichliste::Zaehle, &Liste);
+        EXPECT_TRUE(Liste.JedeEinmal()) << Threads << " threads, " << Anzahl << " tasks";
+      }
+    }
+}
+
+// Two searches at once: one gets the helpers, the other works alone; both finish all tasks.
+TEST(Helfer, CallersAtTheSameTimeEachGetAllTheirTasksDone) {
+  constexpr int Anzahl = 2000;
+  TStrichliste A(Anzahl);
+  TStrichliste B(Anzahl);
+  std::thread Zweiter([&] {
+    for (int r = 0; r < 20; ++r) {
+      TStrichliste Runde(Anzahl);
+      Verteile(2, Anzahl, TStrichliste::Zaehle, &Runde);
+      if (!Runde.JedeEinmal()) return;
+    }
+    Verteile(2, Anzahl, TStrichliste::Zaehle, &B);
+  });
+  for (int r = 0; r < 20; ++r) {
+    TStrichliste Runde(Anzahl);
+    Verteile(2, Anzahl, TStrichliste::Zaehle, &Runde);
+    ASSERT_TRUE(Runde.JedeEinmal());
+  }
+  Verteile(2, Anzahl, TStrichliste::Zaehle, &A);
+  Zweiter.join();
+  EXPECT_TRUE(A.JedeEinmal());
+  EXPECT_TRUE(B.JedeEinmal());
+}
