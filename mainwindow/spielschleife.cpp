@@ -1,5 +1,7 @@
-// One game from its first move to its last, played inside the handler of "Neues Spiel
-// starten" while the window stays live through the pumps between the moves.
+// One game from its first move to its last, played by a loop that keeps the window live
+// through message pumps between the moves. A game started from inside one of those pumps
+// does not get a loop of its own: the running loop drops its game and plays the new one, so
+// the stack stays as deep as it was however many games are started.
 #include "mainwindow/u_io.h"
 
 void TForm1::Starten1Click(TObject*) {
@@ -12,19 +14,34 @@ void TForm1::StarteSiegerehrung() {
 }
 
 void TForm1::NeuesSpiel() {
-  const std::uint64_t DiesesSpiel = ++spielZaehler_;
-  // A newer game started inside one of our pumps owns the board from then on.
-  const auto Abgeloest = [&] { return spielZaehler_ != DiesesSpiel; };
-
   Spiel.reset();
   LoescheKugeln();
   Spiel = std::make_unique<TSpiel>(KeinSpieler, KeinSpieler, Staerke);
   Spiel->Spielerart[1] = MI_sp_sp->Checked || MI_sp_co->Checked ? Mensch : Computer;
   Spiel->Spielerart[2] = MI_sp_sp->Checked || MI_co_sp->Checked ? Mensch : Computer;
+  SpielFortsetzen();
+}
+
+void TForm1::SpielFortsetzen() {
+  ++spielZaehler_;
+  // Inside a pump of the running loop: that loop sees the new count when its pump returns
+  // and goes on with this game.
+  if (schleifeLaeuft_) return;
+  schleifeLaeuft_ = true;
+  while (!SpieleZuEnde()) {
+  }
+  schleifeLaeuft_ = false;
+}
+
+bool TForm1::SpieleZuEnde() {
+  const std::uint64_t DiesesSpiel = spielZaehler_;
+  // A game set up inside one of our pumps owns the board from then on; this one places
+  // nothing more and leaves its end to that one.
+  const auto Abgeloest = [&] { return spielZaehler_ != DiesesSpiel; };
 
   while (!Spiel->Ende(Spiel->Brett) && !Abbruch) {
     Application->ProcessMessages();
-    if (Abgeloest()) return;
+    if (Abgeloest()) return false;
 
     const std::uint8_t Spieler = Spiel->Brett.AmZug;
     TZug Zug = KeinZug;
@@ -33,7 +50,7 @@ void TForm1::NeuesSpiel() {
       // Blocks until the next event instead of spinning: a waiting game costs no processor.
       while (Eingabe.X == -1 && !Abbruch) {
         Application->HandleMessage();
-        if (Abgeloest()) return;
+        if (Abgeloest()) return false;
       }
       Zug = Eingabe;
     } else if (!Abbruch) {
@@ -54,4 +71,5 @@ void TForm1::NeuesSpiel() {
   }
   Spiel->Spielerart[1] = KeinSpieler;
   Spiel->Spielerart[2] = KeinSpieler;
+  return true;
 }

@@ -64,12 +64,19 @@ class TForm1 : public TForm {
 
  private:
   void ErzeugeStaebe();
+  // Plays the game in Spiel on from its position, or, inside a pump of the loop that is
+  // already playing, hands it to that loop.
+  void SpielFortsetzen();
+  // Plays until the game is over (true) or another game has taken its place (false).
+  bool SpieleZuEnde();
   TMenuItem* Eintrag(TComponent* Menue, const char* Name, const char* Caption,
                      TNotifyEvent OnClick);
 
   // Counts the games begun, so that a loop whose game was replaced inside one of its pumps
   // can tell, even if the new game object happens to live at the old address.
   std::uint64_t spielZaehler_ = 0;
+  // The game loop runs; a game started now is played by it rather than by a loop of its own.
+  bool schleifeLaeuft_ = false;
 };
 
 extern TForm1* Form1;

@@ -1,4 +1,4 @@
-#include <QMessageBox>
+#include <QAbstractButton>
 
 #include "tests/mainwindow/hauptfenster.h"
 
@@ -135,40 +135,58 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{0, 3, 0}, {1, 2, 0}, {2, 1, 0}, {3, 0, 0}}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(GameLoop, NewGameDuringAGameEndsTheInterruptedOne) {
-  Form->MI_sp_sp->Click();
-  std::size_t NachDemNeuenSpiel = 0;
-  Zuege({{0, 0}, {1, 1}});
-  Skript.BeiMensch([&] {
-    Form->MI_co_co->Click();
-    Form->Starten1->Click();  // the new game runs to its end in here
-    NachDemNeuenSpiel = KugelnUndStuecke().size();
-    PruefeAbgleich();
-  });
-  Skript.Start();
-  Form->Starten1->Click();
-  ASSERT_TRUE(Skript.Fertig());
-  EXPECT_TRUE(SpielVorbei());
-  EXPECT_EQ(KugelnUndStuecke().size(), NachDemNeuenSpiel);
-  PruefeAbgleich();
-  EXPECT_EQ(Form->Spiel->Spielerart[1], KeinSpieler);
-  EXPECT_FALSE(Form->Abbruch);
-}
+struct TNeuCase {
+  const char* Name;
+  TMenuItem* TForm1::*Modus;
+};
 
-TEST_F(GameLoop, NewGameWhileTheComputerIsToMoveEndsTheInterruptedOne) {
-  // The interrupted loop is in the pump before a computer's move, not waiting for a click.
-  std::size_t NachDemNeuenSpiel = 0;
-  Skript.Wenn([&] { return Belegt() == 3; },
+class NewGameDuringAGame : public GameLoop, public ::testing::WithParamInterface<TNeuCase> {};
+
+TEST_P(NewGameDuringAGame, ReplacesItAtOnceWithTheMenusChoicesAndPlaysItToTheEnd) {
+  ((*Form).*GetParam().Modus)->Click();
+  const bool Menschen = Form->MI_sp_sp->Checked;
+  if (Menschen) Zuege({{0, 0}, {1, 1}, {2, 2}});
+  Skript.Wenn([&] { return Belegt() == 3 && (!Menschen || Skript.WartetAufMensch()); },
               [&] {
+                Form->MI_co_co->Click();
+                Form->mi_staerke2->Click();
                 Form->Starten1->Click();
-                NachDemNeuenSpiel = KugelnUndStuecke().size();
+                EXPECT_TRUE(KugelnUndStuecke().empty());
+                EXPECT_EQ(Belegt(), 0);
+                EXPECT_EQ(Form->Spiel->Spielerart[1], Computer);
+                EXPECT_EQ(Form->Spiel->Spielerart[2], Computer);
+                EXPECT_EQ(Form->Spiel->Suchtiefe, 3);
               });
   Skript.Start();
   Form->Starten1->Click();
   ASSERT_TRUE(Skript.Fertig());
   EXPECT_TRUE(SpielVorbei());
-  EXPECT_EQ(KugelnUndStuecke().size(), NachDemNeuenSpiel);
   PruefeAbgleich();
+  EXPECT_EQ(Form->Spiel->Spielerart[1], KeinSpieler);
+  EXPECT_FALSE(Form->Abbruch);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEitherWait, NewGameDuringAGame,
+                         ::testing::Values(TNeuCase{"WhileAHumanIsToMove", &TForm1::MI_sp_sp},
+                                           TNeuCase{"WhileTheComputerIsToMove", &TForm1::MI_co_co}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(GameLoop, ClickAndNewGameInOnePumpLeaveTheNewGameEmpty) {
+  Form->MI_sp_sp->Click();
+  Zuege({{0, 0}, {1, 1}});
+  Skript.BeiMensch([&] {
+    Spiele(2, 2);  // ends the wait, but the game it was meant for is gone before it counts
+    Form->Starten1->Click();
+  });
+  Skript.BeiMensch([&] {
+    EXPECT_EQ(Belegt(), 0);
+    EXPECT_TRUE(KugelnUndStuecke().empty());
+    Form->Beenden1->Click();
+  });
+  Skript.Start();
+  Form->Starten1->Click();
+  EXPECT_TRUE(Skript.Fertig());
+  EXPECT_EQ(Belegt(), 0);
 }
 
 TEST_F(GameLoop, ClosingWhileTheComputersPlayPlacesNoFurtherBall) {
@@ -238,15 +256,18 @@ TEST_P(Closing, WhileAHumanIsToMoveEndsTheGameWithoutAnotherBall) {
 INSTANTIATE_TEST_SUITE_P(
     AllWays, Closing,
     ::testing::Values(TSchliessCase{"Beenden", [](TForm1& F) { F.Beenden1->Click(); }},
-                      TSchliessCase{"CloseButton", [](TForm1& F) { F.Window()->close(); }},
-                      TSchliessCase{"WhileTheInfoBoxIsUp",
+                      TSchliessCase{"CloseButton", [](TForm1& F) { CloseAsTheWindowSystem(F); }},
+                      // The box holds a close back while it is up (see the end-to-end test).
+                      TSchliessCase{"CloseButtonAfterTheInfoBox",
                                     [](TForm1& F) {
-                                      QTimer::singleShot(0, [&F] {
-                                        ASSERT_NE(QApplication::activeModalWidget(), nullptr);
-                                        F.Window()->close();
+                                      QTimer::singleShot(0, [] {
+                                        QWidget* Box = QApplication::activeModalWidget();
+                                        ASSERT_NE(Box, nullptr);
+                                        Box->findChild<QAbstractButton*>()->click();
                                       });
                                       F.Info1->Click();
-                                      EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                                      ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+                                      CloseAsTheWindowSystem(F);
                                     }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
