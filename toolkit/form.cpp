@@ -1,13 +1,12 @@
 #include "toolkit/form.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 
 #include "toolkit/form_widgets.h"
 #include "toolkit/menus.h"
+#include "toolkit/placement.h"
 #include "toolkit/qtinput.h"
 
 TFormWindow::TFormWindow(TForm& Form, std::function<void()> LayOut)
@@ -134,18 +133,15 @@ void TForm::ApplyVisible() {
     window_->hide();
     return;
   }
-  if (!placed_ && Position == poScreenCenter) {
-    if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
-      const QRect Area = Screen->availableGeometry();
-      window_->move(Area.center() - QPoint(window_->width() / 2, window_->height() / 2));
-    }
-  }
+  if (!placed_ && Position == poScreenCenter) CentreOnScreen(*window_);
   placed_ = true;
   window_->show();
 }
 
 void TForm::Show() {
   Visible = true;
+  // Raising alone would leave a minimised window minimised.
+  window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   window_->raise();
   window_->activateWindow();
 }

@@ -13,6 +13,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/classes.h"
 #include "toolkit/colors.h"
+#include "toolkit/placement.h"
 #include "toolkit/property.h"
 
 class QWidget;
@@ -27,8 +28,8 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 class TForm : public TComponent {
  public:
-  static constexpr int FrameWidth = 16;
-  static constexpr int FrameHeight = 39;
+  static constexpr int FrameWidth = ClassicFrame.left() + ClassicFrame.right();
+  static constexpr int FrameHeight = ClassicFrame.top() + ClassicFrame.bottom();
   static constexpr int MenuBarHeight = 19;
 
   explicit TForm(TComponent* AOwner = nullptr);

@@ -39,6 +39,14 @@ inline TColor PixelOf(const QImage& Image, int X, int Y) {
   return RGB(C.red(), C.green(), C.blue());
 }
 
+// The close request of the window system (a window manager's close button), delivered
+// through the platform window as a close event of the window. One difference remains: a
+// modal box holds back a real request but lets this one through, so closing with a box open
+// is tested against the real program in the end-to-end suite.
+inline void CloseAsTheWindowSystem(TForm& Form) {
+  Form.Window()->windowHandle()->close();
+}
+
 inline void SendMouse(QWidget* Target, QEvent::Type Type, QPoint At, Qt::MouseButton Button,
                       Qt::MouseButtons Held, Qt::KeyboardModifiers Keys = Qt::NoModifier) {
   QMouseEvent Event(Type, QPointF(At), QPointF(Target->mapToGlobal(At)), Button, Held, Keys);

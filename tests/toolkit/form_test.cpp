@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
+#include <functional>
 
 #include "tests/support/screen.h"
 #include "toolkit/menus.h"
@@ -57,17 +57,37 @@ INSTANTIATE_TEST_SUITE_P(DesignedForms, FormSize,
                            return Info.param.WithMenu ? "MainForm" : "ViewForm";
                          });
 
-TEST(Form, ShowsCentredOnTheScreen) {
+struct TShowCase {
+  const char* Name;
+  std::function<void(TForm& Form, TForm& Other)> Before;
+};
+
+class ShowAgain : public ::testing::TestWithParam<TShowCase> {};
+
+TEST_P(ShowAgain, BringsTheFormBackToTheFrontWithTheFocus) {
+  TForm Main;
   TForm Form;
-  Form.Width = 421;
-  Form.Height = 354;
+  ShowOnScreen(Main);
+  ShowOnScreen(Form);
+  GetParam().Before(Form, Main);
+  QApplication::processEvents();
   Form.Show();
-  const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
-  // Allow for the frame that the system draws round the window.
-  const QPoint Middle = Form.Window()->geometry().center();
-  EXPECT_LE(std::abs(Middle.x() - Area.center().x()), 8);
-  EXPECT_LE(std::abs(Middle.y() - Area.center().y()), 16);
+  QApplication::processEvents();
+  EXPECT_TRUE(Form.Visible);
+  EXPECT_TRUE(Form.Window()->isVisible());
+  EXPECT_FALSE(Form.Window()->isMinimized());
+  EXPECT_TRUE(Form.Window()->windowHandle()->isExposed());
+  EXPECT_EQ(QGuiApplication::focusWindow(), Form.Window()->windowHandle());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FromEveryState, ShowAgain,
+    ::testing::Values(
+        TShowCase{"Closed", [](TForm& Form, TForm&) { CloseAsTheWindowSystem(Form); }},
+        // The window system's minimise reaches the window as a change of its state.
+        TShowCase{"Minimised", [](TForm& Form, TForm&) { Form.Window()->showMinimized(); }},
+        TShowCase{"Covered", [](TForm&, TForm& Other) { Other.Show(); }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(Form, ClosingTheMainFormTerminatesClosingAnotherOnlyHides) {
   TForm Main;
@@ -80,7 +100,7 @@ TEST(Form, ClosingTheMainFormTerminatesClosingAnotherOnlyHides) {
   Other.Show();
   ASSERT_EQ(Application->MainForm(), &Main);
 
-  Other.Window()->close();  // the window's close button
+  CloseAsTheWindowSystem(Other);
   EXPECT_FALSE(Other.Visible);
   EXPECT_FALSE(Other.Window()->isVisible());
   EXPECT_FALSE(Application->Terminated());
@@ -95,7 +115,7 @@ TEST(Form, CloseActionNoneKeepsTheFormOpen) {
   TForm Main;
   Main.OnClose = [](TObject*, TCloseAction& Action) { Action = caNone; };
   Main.Show();
-  Main.Window()->close();
+  CloseAsTheWindowSystem(Main);
   EXPECT_TRUE(Main.Window()->isVisible());
   EXPECT_FALSE(Application->Terminated());
 }

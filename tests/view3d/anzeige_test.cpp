@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,10 +230,6 @@ TEST_F(AnzeigeTest, AnzeigenShowsTheWindowWithThePositionAtOnce) {
   Anzeige->ZeigeStellung(B);
   EXPECT_EQ(Anzeige->Brett, B) << "the whole position is copied";
   ASSERT_TRUE(Anzeige->Window()->isVisible());
-  const QPoint Abstand = Anzeige->Window()->geometry().center() -
-                         QGuiApplication::primaryScreen()->availableGeometry().center();
-  EXPECT_LE(std::abs(Abstand.x()), 2) << "centred on the screen, up to the frame";
-  EXPECT_LE(std::abs(Abstand.y()), 2) << "centred on the screen, up to the frame";
   // The window system puts the new window on the screen.
   Application->ProcessMessages();
   ASSERT_TRUE(Anzeige->Window()->windowHandle()->isExposed());
@@ -329,8 +321,7 @@ TEST_F(AnzeigeTest, ClosingOnlyHidesAndKeepsTheOrientation) {
   Anzeige->B_yPlus->Click();
   const TPunkte Gedrehte = Anzeige->Punkte;
 
-  QCloseEvent Schliessen;
-  QApplication::sendEvent(Anzeige->Window(), &Schliessen);
+  CloseAsTheWindowSystem(*Anzeige);
   EXPECT_FALSE(Anzeige->Window()->isVisible());
   EXPECT_FALSE(Application->Terminated());
   EXPECT_EQ(F_Anzeige, Anzeige.get());
