@@ -13,7 +13,7 @@ struct TOption {
 
 // The program's own options, in the order the help lists them.
 constexpr TOption EigeneOptionen[] = {
-    {"--help", "diese Hilfe zeigen und beenden", [](TAufruf& a) { a.Auftrag = TAuftrag::Hilfe; }},
+    {"--help", "die Hilfe zeigen und beenden", [](TAufruf& a) { a.Auftrag = TAuftrag::Hilfe; }},
     {"--version", "die Version zeigen und beenden",
      [](TAufruf& a) { a.Auftrag = TAuftrag::Version; }},
 };
@@ -82,10 +82,15 @@ std::string Hilfetext() {
       "Dazu versteht das Programm die Optionen von Qt, etwa -platform NAME, -display ANZEIGE,\n"
       "-style STIL und -reverse.\n"
       "\n"
-      "Rückgabewert: " +
-      std::to_string(StatusErfolg) + ", wenn das Fenster geschlossen wurde; " +
-      std::to_string(StatusOhneAnzeige) + " ohne erreichbare\ngrafische Anzeige; " +
-      std::to_string(StatusAufruffehler) + " bei einem Fehler in der Befehlszeile.\n";
+      "Rückgabewerte:\n"
+      "  " +
+      std::to_string(StatusErfolg) +
+      "  das Fenster wurde geschlossen\n"
+      "  " +
+      std::to_string(StatusOhneAnzeige) +
+      "  keine grafische Anzeige erreichbar\n"
+      "  " +
+      std::to_string(StatusAufruffehler) + "  ein Fehler in der Befehlszeile\n";
   return Text;
 }
 

@@ -25,8 +25,9 @@ TEST(Befehlszeile, HelpNamesEveryOptionAndTheExitStatusesInGerman) {
   EXPECT_EQ(l.Status, 0) << l.Fehler;
   EXPECT_EQ(l.Fehler, "");
   EXPECT_EQ(l.Aus.rfind("Aufruf: turmelo3d [OPTION]…\n", 0), 0u) << l.Aus;
-  for (const char* Text : {"\n  --help", "\n  --version", "-platform NAME", "-display ANZEIGE",
-                           "Rückgabewert: 0", "; 1 ohne", "; 2 bei"})
+  for (const char* Text :
+       {"\n  --help", "\n  --version", "-platform NAME", "-display ANZEIGE", "\n  0  das Fenster",
+        "\n  1  keine grafische Anzeige", "\n  2  ein Fehler"})
     EXPECT_NE(l.Aus.find(Text), std::string::npos) << Text << " missing in\n" << l.Aus;
 }
 
