@@ -1,0 +1,63 @@
+// The menu "Extras", present only when the game is started with it: taking back moves, a
+// hint, the move list, and games saved and loaded. All of them work on the game's record
+// of moves; the board picture is rebuilt from it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "game/partiedatei.h"
+#include "game/zufall.h"
+#include "mainwindow/u_io.h"
+#include "mainwindow/zugliste.h"
+#include "toolkit/filedialogs.h"
+#include "toolkit/menus.h"
+
+// The hint looks one level deeper than "sehr stark".
+inline constexpr std::int32_t Tipptiefe = 6;
+// A saved game has at most one line a move and a few comments; anything larger is not one.
+inline constexpr std::size_t GroesstePartiedatei = 64 * 1024;
+inline constexpr const char* Partiefilter = "3D-Turmelo-Partie (*.turmelo)";
+
+class TExtras : public TComponent {
+ public:
+  // Adds the menu "Extras" to the form, between "Spielstärke" and "Info".
+  explicit TExtras(TForm1& Form);
+  ~TExtras() override;
+
+  TMenuItem* Extras1;
+  TMenuItem* MI_Zuruecknehmen;
+  TMenuItem* MI_Tipp;
+  TMenuItem* MI_Zugliste;
+  TMenuItem* MI_Speichern;
+  TMenuItem* MI_Laden;
+  TOpenDialog* OD_Partie;
+  TSaveDialog* SD_Partie;
+  // Made when first asked for.
+  TF_Zugliste* F_Zugliste = nullptr;
+
+  void MI_ZuruecknehmenClick(TObject* Sender);
+  void MI_TippClick(TObject* Sender);
+  void MI_ZuglisteClick(TObject* Sender);
+  void MI_SpeichernClick(TObject* Sender);
+  void MI_LadenClick(TObject* Sender);
+
+  // How many moves the record keeps after a take-back: the last point where a human was to
+  // move. Nothing while there is nothing to take back or the computer is to move.
+  std::optional<std::size_t> Ruecknahmeziel() const;
+  // The column the computer would choose at Tipptiefe, with the hint's own tie-breaks.
+  TZug Tipp();
+
+  // The hint's own generator, so that asking for a hint never changes the computer's moves.
+  TZufall Tippzufall;
+
+ private:
+  // Brings the menu and the move list up to date with the record.
+  void Aktualisiere();
+
+  TForm1& form_;
+};
+
+// Why a file is not a saved game, as the message box says it.
+std::string Partiefehlertext(const std::string& Datei, const TPartieLesefehler& Fehler);

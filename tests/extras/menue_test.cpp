@@ -1,0 +1,73 @@
+// Without the extras the menus are exactly the designed ones; with them one menu more.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "tests/extras/extrafenster.h"
+
+namespace {
+
+struct TEintrag {
+  std::string Caption;
+  std::string Kuerzel;
+  friend bool operator==(const TEintrag&, const TEintrag&) = default;
+};
+void PrintTo(const TEintrag& E, std::ostream* Out) {
+  *Out << '"' << E.Caption << "\" " << E.Kuerzel;
+}
+
+std::vector<TEintrag> Eintraege(const QList<QAction*>& Actions) {
+  std::vector<TEintrag> E;
+  for (const QAction* A : Actions)
+    E.push_back({A->text().toStdString(), A->shortcut().toString().toStdString()});
+  return E;
+}
+
+// Every entry of the bar and of its menus, in order.
+std::vector<TEintrag> AlleEintraege(const TForm1& F) {
+  std::vector<TEintrag> Alle;
+  for (QAction* A : F.MainMenu1->Bar()->actions()) {
+    Alle.push_back({A->text().toStdString(), A->shortcut().toString().toStdString()});
+    if (A->menu())
+      for (const TEintrag& E : Eintraege(A->menu()->actions())) Alle.push_back(E);
+  }
+  return Alle;
+}
+
+const std::vector<TEintrag> Entworfen{{"Spiel", ""},
+                                      {"Neues Spiel starten", ""},
+                                      {"Beenden", ""},
+                                      {"Anzeigen", ""},
+                                      {"Spieler", ""},
+                                      {"Mensch - Mensch", ""},
+                                      {"Mensch - Computer", ""},
+                                      {"Computer - Mensch", ""},
+                                      {"Computer - Computer", ""},
+                                      {"Spielstärke", ""},
+                                      {"schwach", ""},
+                                      {"mittel", ""},
+                                      {"stark", ""},
+                                      {"sehr stark", ""},
+                                      {"Info", ""}};
+
+using Menus = Hauptfenster;
+
+TEST_F(Menus, WithoutTheExtrasAreExactlyTheDesignedOnes) {
+  EXPECT_EQ(AlleEintraege(*Form), Entworfen);
+  for (int i = 0; i < Form->ComponentCount(); ++i)
+    EXPECT_EQ(dynamic_cast<TExtras*>(Form->Components(i)), nullptr);
+  EXPECT_EQ(QApplication::topLevelWidgets().count(Form->Window()), 1);
+}
+
+using ExtrasMenu = Extrafenster;
+
+TEST_F(ExtrasMenu, ComesBetweenStrengthAndInfoWithItsShortcuts) {
+  std::vector<TEintrag> Erwartet = Entworfen;
+  const std::vector<TEintrag> Extras{
+      {"Extras", ""},   {"Zug zurücknehmen", "Ctrl+Z"}, {"Tipp", "H"},
+      {"Zugliste", ""}, {"Partie speichern …", ""},     {"Partie laden …", ""}};
+  Erwartet.insert(Erwartet.end() - 1, Extras.begin(), Extras.end());
+  EXPECT_EQ(AlleEintraege(*Form), Erwartet);
+}
+
+}  // namespace
