@@ -4,8 +4,9 @@
 #if defined(__x86_64__) || defined(__i386__)
 
 // GCC 12 reports the deliberately undefined registers inside its own AVX-512 helpers as
-// "maybe uninitialized" once they are inlined here.
+// uninitialized once they are inlined here.
 #if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 #include <immintrin.h>

@@ -45,8 +45,9 @@ bool Vorbei(const TBrett& B) {
 }
 
 std::int32_t Wertung(const TLinienZahl& Anzahl, std::uint8_t AmZug) {
+  const auto& Werte = Linienwerte[AmZug - 1];
   std::int32_t Wert = 0;
-  for (int s = 0; s <= GroessteSumme; ++s) Wert += Anzahl[s] * Linienwert(Kugelwert[AmZug], s);
+  for (int s = 0; s <= GroessteSumme; ++s) Wert += Anzahl[s] * Werte[s];
   return Wert;
 }
 

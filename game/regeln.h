@@ -47,6 +47,16 @@ constexpr std::int32_t Linienwert(int Eigen, int s) {
   return 0;
 }
 
+// Linienwert for every sum, for player 1 and player 2 (index Spieler - 1).
+inline constexpr auto Linienwerte = [] {
+  std::array<std::array<std::int32_t, GroessteSumme + 1>, 2> t{};
+  for (int s = 0; s <= GroessteSumme; ++s) {
+    t[0][s] = Linienwert(Kugelwert[Spieler1], s);
+    t[1][s] = Linienwert(Kugelwert[Spieler2], s);
+  }
+  return t;
+}();
+
 // The score of a census for the player to move; larger is better for that player.
 std::int32_t Wertung(const TLinienZahl& Anzahl, std::uint8_t AmZug);
 std::int32_t Wertung(const TBrett& B);

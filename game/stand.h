@@ -60,8 +60,8 @@ inline TStand Aufbau(const TBrett& B) {
     int s = 0;
     for (int k = 0; k < Linienlaenge; ++k) s += B.Feld[Linientabelle[l].Feld(k)];
     S.Summe[l] = static_cast<std::uint8_t>(s);
-    S.Wert[0] += Linienwert(Code(0), s);
-    S.Wert[1] += Linienwert(Code(1), s);
+    S.Wert[0] += Linienwerte[0][s];
+    S.Wert[1] += Linienwerte[1][s];
   }
   for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
     S.Hoehe[Saeule] = static_cast<std::uint8_t>(Fuellung(B, Saeule));

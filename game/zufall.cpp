@@ -1,6 +1,8 @@
 #include "game/zufall.h"
 
 #include <chrono>
+#include <iomanip>
+#include <sstream>
 
 TZufall& Zufallsgenerator() {
   static TZufall Generator{0};
@@ -19,4 +21,11 @@ void RandSeed(std::uint64_t Saat) {
 
 std::int32_t ZufallsBit() {
   return Zufallsgenerator().Bit();
+}
+
+std::string Zustandstext(const TZufall& Zufall) {
+  std::ostringstream s;
+  s << std::hex << std::setfill('0') << std::setw(16) << Zufall.Zaehler() << std::setw(2)
+    << Zufall.Uebrig();
+  return s.str();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // SplitMix64, drawn bit by bit: every bit of its output is equally likely 0 or 1, so a tie
 // costs one bit and a 64-bit draw lasts for 64 ties.
@@ -78,3 +79,7 @@ void Randomize();
 void RandSeed(std::uint64_t Saat);
 // Draws 0 or 1 with equal chance from the shared generator.
 std::int32_t ZufallsBit();
+
+// The state as text, so that two builds can show they drew the same bits: the counter in 16
+// hexadecimal digits, then the bits left of the current word in 2.
+std::string Zustandstext(const TZufall& Zufall);

@@ -1,18 +1,9 @@
 #include "tools/ausgabe.h"
 
 #include <iomanip>
-#include <sstream>
 #include <string>
 
 namespace {
-
-// The counter in 16 hexadecimal digits, then the bits left of the current word in 2.
-std::string Zustand(const TZufall& Zufall) {
-  std::ostringstream s;
-  s << std::hex << std::setfill('0') << std::setw(16) << Zufall.Zaehler() << std::setw(2)
-    << Zufall.Uebrig();
-  return s.str();
-}
 
 void FeldText(std::ostream& Aus, const TFeld& f) {
   Aus << int(f.X) << ' ' << int(f.Y) << ' ' << int(f.Z);
@@ -48,7 +39,7 @@ void LinieJson(std::ostream& Aus, const std::optional<TSiegerlinie>& L) {
 
 void ZeigeSuche(std::ostream& Aus, const TAnalyse& A, const TZufall& Zufall, double Millisekunden,
                 bool Json) {
-  const std::string Generator = Zustand(Zufall);
+  const std::string Generator = Zustandstext(Zufall);
   Aus << std::fixed << std::setprecision(3);
   if (!Json) {
     Aus << "value " << A.Wert << '\n';
