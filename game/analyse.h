@@ -12,6 +12,7 @@
 #include "game/helfer.h"
 #include "game/kernpfad.h"
 #include "game/spiel.h"
+#include "game/zufall.h"
 
 struct TSuchart {
   TKernpfad Pfad = BesterKernpfad();
@@ -31,6 +32,7 @@ struct TAnalyse {
 // Searches B as Spiel.Suche(Tiefe, B, Zug) would, with the same side effects.
 TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe = 0, const TSuchart& Art = {});
 
-// Searches B, which is not over, Rest >= 1 plies deep, drawing its ties from the shared
-// generator.
+// Searches B, which is not over, Rest >= 1 plies deep, drawing its ties from Zufall or from
+// the shared generator.
+TAnalyse Durchsuche(const TBrett& B, int Rest, TZufall& Zufall, const TSuchart& Art = {});
 TAnalyse Durchsuche(const TBrett& B, int Rest, const TSuchart& Art = {});

@@ -10,12 +10,12 @@ std::int32_t TReferenzsuche::Suche(std::int32_t Tiefe, TBrett B, TZug& Zug) {
   }
   if (Spiel.Ende(B)) return Spiel.Bewertung(B);
   std::int32_t Best = -1000000;
-  for (std::int32_t X = 0; X < 4; ++X)
-    for (std::int32_t Y = 0; Y < 4; ++Y) {
+  for (std::int32_t X = 0; X < Seite; ++X)
+    for (std::int32_t Y = 0; Y < Seite; ++Y) {
       if (!Spiel.ZugMoeglich(B, {X, Y})) continue;
       TZug Egal;
       const std::int32_t v = -Suche(Tiefe + 1, Spiel.Ziehe(B, {X, Y}), Egal);
-      if (Tiefe == 0) Zugwerte[X * 4 + Y] = v;
+      if (Tiefe == 0) Zugwerte[Saeulennummer(X, Y)] = v;
       if (v > Best) {
         Best = v;
         Zug = {X, Y};

@@ -12,7 +12,7 @@ struct TReferenzsuche {
   TSpiel& Spiel;
   std::uint64_t Besucht = 0;
   std::uint64_t Blaetter = 0;
-  std::array<std::optional<std::int32_t>, 16> Zugwerte{};  // of the root, Tiefe 0
+  std::array<std::optional<std::int32_t>, Saeulen> Zugwerte{};  // of the root, Tiefe 0
 
   std::int32_t Suche(std::int32_t Tiefe, TBrett B, TZug& Zug);
 };

@@ -25,8 +25,8 @@ TEST(Suche, EmptyBoardDepthTwoPrefersTheCorners) {
   RandSeed(1);
   const TAnalyse A = Analysiere(Spiel, TBrett{.Feld = {}, .AmZug = 1});
   EXPECT_EQ(A.Wert, 6);
-  for (int s = 0; s < 16; ++s) EXPECT_EQ(A.Zugwerte[s], IstEcke(s) ? 6 : 0) << "column " << s;
-  EXPECT_TRUE(IstEcke(A.Zug.X * 4 + A.Zug.Y));
+  for (int s = 0; s < Saeulen; ++s) EXPECT_EQ(A.Zugwerte[s], IstEcke(s) ? 6 : 0) << "column " << s;
+  EXPECT_TRUE(IstEcke(SaeuleVon(A.Zug)));
   EXPECT_EQ(A.Blaetter, 256U);
 }
 
@@ -34,7 +34,7 @@ TEST(Suche, EmptyBoardDepthThreeValuesCornersBorderAndCentre) {
   TSpiel Spiel(0, 0, 3);
   const TAnalyse A = Analysiere(Spiel, TBrett{.Feld = {}, .AmZug = 1});
   EXPECT_EQ(A.Wert, 50);
-  for (int s = 0; s < 16; ++s)
+  for (int s = 0; s < Saeulen; ++s)
     EXPECT_EQ(A.Zugwerte[s], IstEcke(s) ? 50 : IstMitte(s) ? 46 : 44) << "column " << s;
   EXPECT_EQ(A.Blaetter, 4096U);
 }
@@ -64,7 +64,7 @@ TEST(Suche, CompletesItsOwnLineWithTheOnlyBestMove) {
       const TAnalyse A = Analysiere(Spiel, DreiInEinerReihe());
       EXPECT_EQ(A.Wert, 48993);
       EXPECT_EQ(A.Zug, (TZug{3, 0})) << "depth " << Tiefe << ", seed " << Saat;
-      for (int s = 0; s < 16; ++s) {
+      for (int s = 0; s < Saeulen; ++s) {
         if (s == 12) continue;
         EXPECT_LT(A.Zugwerte[s], 48993) << "column " << s;
       }
@@ -129,7 +129,7 @@ TEST(Suche, TieBreakFavoursLaterEqualMovesByHalves) {
   for (int r = 0; r < Runden; ++r) {
     TZug Zug = KeinZug;
     Spiel.Suche(0, Spiel.Brett, Zug);
-    ++Gewaehlt[Zug.X * 4 + Zug.Y];
+    ++Gewaehlt[SaeuleVon(Zug)];
   }
   const std::pair<int, double> Erwartet[] = {{15, 0.5}, {12, 0.25}, {3, 0.125}, {0, 0.125}};
   double ChiQuadrat = 0;
@@ -141,4 +141,20 @@ TEST(Suche, TieBreakFavoursLaterEqualMovesByHalves) {
   }
   EXPECT_EQ(Summe, Runden) << "a column other than a corner was chosen";
   EXPECT_LT(ChiQuadrat, 16.27) << "3 degrees of freedom, p = 0.001";
+}
+
+// A search given its own generator draws from it exactly what it would draw from the shared
+// one, and leaves the shared one alone.
+TEST(Suche, DrawsFromTheGeneratorItIsGiven) {
+  const TBrett B{.Feld = {}, .AmZug = Spieler1};
+  RandSeed(11);
+  const TAnalyse Geteilt = Durchsuche(B, 4);
+  const TZufall Danach = Zufallsgenerator();
+
+  RandSeed(99);
+  TZufall Eigener(11);
+  const TAnalyse A = Durchsuche(B, 4, Eigener);
+  EXPECT_EQ(A.Zug, Geteilt.Zug);
+  EXPECT_EQ(Eigener, Danach);
+  EXPECT_EQ(Zufallsgenerator(), TZufall(99));
 }
