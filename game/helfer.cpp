@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,13 +31,17 @@ class TMannschaft {
       for (int i = 0; i < Anzahl; ++i) Aufgabe(Daten, i);
       return;
     }
-    Stelle(Helfer);
+    const int Bereit = Stelle(Helfer);
+    if (Bereit == 0) {
+      for (int i = 0; i < Anzahl; ++i) Aufgabe(Daten, i);
+      return;
+    }
     {
       std::lock_guard<std::mutex> Sperre(m_);
       Aufgabe_ = Aufgabe;
       Daten_ = Daten;
       Anzahl_ = Anzahl;
-      Zugelassen_ = Helfer;
+      Zugelassen_ = Bereit;
       Offen_ = true;
       Naechste_.store(0, std::memory_order_relaxed);
       ++Runde_;
@@ -50,12 +55,18 @@ class TMannschaft {
   }
 
  private:
-  // Starts helpers until there are n; only the first search that asks for them pays.
-  void Stelle(int n) {
-    while (static_cast<int>(Helfer_.size()) < n) {
-      const int Nummer = static_cast<int>(Helfer_.size());
-      Helfer_.emplace_back([this, Nummer] { Schleife(Nummer); });
+  // Starts helpers until there are n, as far as the system lets it; only the first search
+  // that asks for them pays. Returns how many of the n there are.
+  int Stelle(int n) {
+    try {
+      while (static_cast<int>(Helfer_.size()) < n) {
+        const int Nummer = static_cast<int>(Helfer_.size());
+        Helfer_.emplace_back([this, Nummer] { Schleife(Nummer); });
+      }
+    } catch (const std::system_error&) {
+      // Fewer helpers, the same results.
     }
+    return std::min(n, static_cast<int>(Helfer_.size()));
   }
 
   void Arbeite(TAufgabe Aufgabe, void* Daten, int Anzahl) {
