@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "toolkit/application.h"
+#include "toolkit/placement.h"
 
 void ShowMessage(const std::string& Text) {
   QString Lines = QString::fromStdString(Text);
@@ -11,5 +12,9 @@ void ShowMessage(const std::string& Text) {
   QMessageBox Box(QMessageBox::NoIcon, QString::fromStdString(Application->EffectiveTitle()), Lines,
                   QMessageBox::Ok);
   Box.setTextFormat(Qt::PlainText);
+  // Placed like the forms, by its frame; the box has its final size once laid out.
+  Box.ensurePolished();
+  Box.adjustSize();
+  CentreOnScreen(Box);
   Application->RunModal(Box);
 }
