@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 Programm::Programm(const std::string& pfad, const std::map<std::string, std::string>& umgebung) {
@@ -41,8 +43,18 @@ Programm::~Programm() {
 }
 
 std::optional<Ausgang> Programm::WarteAufEnde(std::chrono::milliseconds frist) {
-  pollfd p{pidfd_, POLLIN, 0};
-  if (poll(&p, 1, static_cast<int>(frist.count())) != 1) return std::nullopt;
+  // The error output is read as it comes, so that a talkative program never blocks on a
+  // full pipe.
+  const auto bis = std::chrono::steady_clock::now() + frist;
+  pollfd p[2] = {{pidfd_, POLLIN, 0}, {fehlerRohr_, POLLIN, 0}};
+  for (;;) {
+    const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
+        bis - std::chrono::steady_clock::now());
+    poll(p, 2, static_cast<int>(std::max<long long>(rest.count(), 0)));
+    if (p[1].revents != 0 && !LiesFehlerausgabe()) p[1].fd = -1;  // closed: stop watching it
+    if (p[0].revents & POLLIN) break;
+    if (rest.count() <= 0) return std::nullopt;
+  }
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;
@@ -50,8 +62,24 @@ std::optional<Ausgang> Programm::WarteAufEnde(std::chrono::milliseconds frist) {
   a.Normal = WIFEXITED(status);
   a.Status = a.Normal ? WEXITSTATUS(status) : WTERMSIG(status);
   a.Kernabzug = WIFSIGNALED(status) && WCOREDUMP(status);
-  char puffer[4096];
-  ssize_t n;
-  while ((n = read(fehlerRohr_, puffer, sizeof puffer)) > 0) a.Fehlerausgabe.append(puffer, n);
+  while (LiesFehlerausgabe()) {
+  }
+  a.Fehlerausgabe = fehlerausgabe_;
   return a;
+}
+
+bool Programm::LiesFehlerausgabe() {
+  char puffer[4096];
+  const ssize_t n = read(fehlerRohr_, puffer, sizeof puffer);
+  if (n <= 0) return false;
+  fehlerausgabe_.append(puffer, static_cast<std::size_t>(n));
+  return true;
+}
+
+long Programm::SpeicherKiB() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  std::string zeile;
+  while (std::getline(status, zeile))
+    if (zeile.rfind("VmRSS:", 0) == 0) return std::stol(zeile.substr(6));
+  return -1;
 }

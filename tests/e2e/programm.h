@@ -26,9 +26,14 @@ class Programm {
 
   // Waits for the program to end; nothing if it is still running after `frist`.
   std::optional<Ausgang> WarteAufEnde(std::chrono::milliseconds frist);
+  // The memory the running program holds (its resident set), in KiB.
+  long SpeicherKiB() const;
 
  private:
+  bool LiesFehlerausgabe();  // what the pipe holds now; false at its end
+
   pid_t pid_ = -1;
   int pidfd_ = -1;
   int fehlerRohr_ = -1;
+  std::string fehlerausgabe_;
 };

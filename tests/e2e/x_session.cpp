@@ -3,7 +3,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,7 +10,6 @@
 #include <unistd.h>
 
 #include <stdexcept>
-#include <vector>
 
 namespace {
 // Windows of the program come and go while we look at them (popups, say); a request on
@@ -59,21 +57,49 @@ XSitzung::~XSitzung() {
   }
 }
 
+bool XSitzung::WarteAufEreignis(const std::function<bool(const XEvent&)>& gesucht,
+                                std::chrono::steady_clock::time_point bis) {
+  for (;;) {
+    XFlush(dpy_);
+    while (!XPending(dpy_)) {
+      const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
+          bis - std::chrono::steady_clock::now());
+      if (rest.count() <= 0) return false;
+      pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
+      poll(&p, 1, static_cast<int>(rest.count()));
+    }
+    XEvent e;
+    XNextEvent(dpy_, &e);
+    if (e.type == damageEreignis_)
+      XDamageSubtract(dpy_, reinterpret_cast<XDamageNotifyEvent*>(&e)->damage, None, None);
+    if (e.type == MapNotify && std::erase(ikonisch_, e.xmap.window) > 0)
+      SetzeZustand(e.xmap.window, NormalState);
+    if (gesucht(e)) return true;
+  }
+}
+
 bool XSitzung::WarteAufEreignis(std::chrono::steady_clock::time_point bis) {
-  XFlush(dpy_);
-  while (!XPending(dpy_)) {
-    const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
-        bis - std::chrono::steady_clock::now());
-    if (rest.count() <= 0) return false;
-    pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
-    poll(&p, 1, static_cast<int>(rest.count()));
-  }
-  XEvent e;
-  XNextEvent(dpy_, &e);
-  if (e.type == damageEreignis_) {
-    XDamageSubtract(dpy_, reinterpret_cast<XDamageNotifyEvent*>(&e)->damage, None, None);
-  }
+  return WarteAufEreignis([](const XEvent&) { return true; }, bis);
+}
+
+bool XSitzung::WarteBis(const std::function<bool()>& fertig, std::chrono::milliseconds frist) {
+  const auto bis = std::chrono::steady_clock::now() + frist;
+  while (!fertig())
+    if (!WarteAufEreignis(bis)) return fertig();
   return true;
+}
+
+void XSitzung::VergissAltes() {
+  XSync(dpy_, False);
+  while (XPending(dpy_)) WarteAufEreignis(std::chrono::steady_clock::now());
+}
+
+int XSitzung::Bildschirmbreite() const {
+  return DisplayWidth(dpy_, DefaultScreen(dpy_));
+}
+
+int XSitzung::Bildschirmhoehe() const {
+  return DisplayHeight(dpy_, DefaultScreen(dpy_));
 }
 
 FensterLage XSitzung::Lage(Window fenster) {
@@ -86,48 +112,74 @@ FensterLage XSitzung::Lage(Window fenster) {
   return lage;
 }
 
+std::vector<FensterLage> XSitzung::Fenster(const std::string& titel) {
+  std::vector<FensterLage> gefunden;
+  Window wurzel, eltern, *kinder = nullptr;
+  unsigned int anzahl = 0;
+  XQueryTree(dpy_, DefaultRootWindow(dpy_), &wurzel, &eltern, &kinder, &anzahl);
+  for (unsigned int i = 0; i < anzahl; ++i) {
+    char* name = nullptr;
+    XWindowAttributes a{};
+    if (XFetchName(dpy_, kinder[i], &name) && name) {
+      if (titel == name && XGetWindowAttributes(dpy_, kinder[i], &a) && a.map_state == IsViewable)
+        gefunden.push_back(Lage(kinder[i]));
+      XFree(name);
+    }
+  }
+  if (kinder) XFree(kinder);
+  return gefunden;
+}
+
 std::optional<FensterLage> XSitzung::WarteAufFenster(const std::string& titel,
                                                      std::chrono::milliseconds frist) {
-  const auto bis = std::chrono::steady_clock::now() + frist;
-  do {
-    Window wurzel, eltern, *kinder = nullptr;
-    unsigned int anzahl = 0;
-    XQueryTree(dpy_, DefaultRootWindow(dpy_), &wurzel, &eltern, &kinder, &anzahl);
-    std::optional<FensterLage> gefunden;
-    for (unsigned int i = 0; i < anzahl && !gefunden; ++i) {
-      char* name = nullptr;
-      XWindowAttributes a{};
-      if (XFetchName(dpy_, kinder[i], &name) && name) {
-        if (titel == name && XGetWindowAttributes(dpy_, kinder[i], &a) && a.map_state == IsViewable)
-          gefunden = Lage(kinder[i]);
-        XFree(name);
-      }
-    }
-    if (kinder) XFree(kinder);
-    if (gefunden) return gefunden;
-  } while (WarteAufEreignis(bis));
-  return std::nullopt;
+  std::optional<FensterLage> gefunden;
+  WarteBis(
+      [&] {
+        const auto alle = Fenster(titel);
+        if (!alle.empty()) gefunden = alle.front();
+        return gefunden.has_value();
+      },
+      frist);
+  return gefunden;
 }
 
 std::optional<FensterLage> XSitzung::WarteAufMenue(std::chrono::milliseconds frist) {
-  const auto bis = std::chrono::steady_clock::now() + frist;
-  for (;;) {
-    XFlush(dpy_);
-    while (!XPending(dpy_)) {
-      const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
-          bis - std::chrono::steady_clock::now());
-      if (rest.count() <= 0) return std::nullopt;
-      pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
-      poll(&p, 1, static_cast<int>(rest.count()));
-    }
-    XEvent e;
-    XNextEvent(dpy_, &e);
-    if (e.type == damageEreignis_)
-      XDamageSubtract(dpy_, reinterpret_cast<XDamageNotifyEvent*>(&e)->damage, None, None);
-    // Popup menus are the windows that bypass a window manager.
-    if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(dpy_) && e.xmap.override_redirect)
-      return Lage(e.xmap.window);
-  }
+  // Popup menus are the windows that bypass a window manager.
+  Window menue = None;
+  const bool da = WarteAufEreignis(
+      [&](const XEvent& e) {
+        if (e.type != MapNotify || e.xmap.event != DefaultRootWindow(dpy_) ||
+            !e.xmap.override_redirect)
+          return false;
+        menue = e.xmap.window;
+        return true;
+      },
+      std::chrono::steady_clock::now() + frist);
+  if (!da) return std::nullopt;
+  return Lage(menue);
+}
+
+bool XSitzung::Sichtbar(Window fenster) {
+  XWindowAttributes a{};
+  return XGetWindowAttributes(dpy_, fenster, &a) && a.map_state == IsViewable;
+}
+
+Window XSitzung::Fokus() {
+  Window fenster = None;
+  int art = 0;
+  XGetInputFocus(dpy_, &fenster, &art);
+  return fenster;
+}
+
+Window XSitzung::Oberstes() {
+  Window wurzel, eltern, *kinder = nullptr;
+  unsigned int anzahl = 0;
+  XQueryTree(dpy_, DefaultRootWindow(dpy_), &wurzel, &eltern, &kinder, &anzahl);
+  Window oben = None;
+  for (unsigned int i = 0; i < anzahl; ++i)
+    if (Sichtbar(kinder[i])) oben = kinder[i];
+  if (kinder) XFree(kinder);
+  return oben;
 }
 
 void XSitzung::BeobachteAenderungen(Window fenster) {
@@ -149,27 +201,4 @@ QImage XSitzung::Bild(const FensterLage& lage) {
     }
   XDestroyImage(x);
   return bild;
-}
-
-void XSitzung::Klicke(int x, int y) {
-  // What happened before the click must not pass for its answer (an earlier window's
-  // MapNotify, say).
-  XSync(dpy_, False);
-  while (XPending(dpy_)) WarteAufEreignis(std::chrono::steady_clock::now());
-  XTestFakeMotionEvent(dpy_, -1, x, y, CurrentTime);
-  XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
-  XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
-  XFlush(dpy_);
-}
-
-void XSitzung::SchliesseFenster(const FensterLage& lage) {
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = lage.Fenster;
-  e.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(dpy_, lage.Fenster, False, NoEventMask, &e);
-  XFlush(dpy_);
 }

@@ -1,16 +1,20 @@
 // A private X server (Xvfb) and a client connection to it, for driving the real program
-// from outside: find its windows, look at their pixels, click and close them.
+// from outside: find its windows, look at their pixels, give it mouse and keyboard input,
+// and do to its windows what a window manager does.
 #pragma once
 
 #include <sys/types.h>
 
 #include <QImage>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // X11 stays out of this header: its macros clash with Qt's names.
 struct _XDisplay;
+union _XEvent;
 
 struct FensterLage {
   unsigned long Fenster = 0;  // the X window
@@ -28,10 +32,14 @@ class XSitzung {
   XSitzung& operator=(const XSitzung&) = delete;
 
   const std::string& Anzeige() const { return anzeige_; }
+  int Bildschirmbreite() const;
+  int Bildschirmhoehe() const;
 
   // Waits for a mapped top-level window with this exact title.
   std::optional<FensterLage> WarteAufFenster(const std::string& titel,
                                              std::chrono::milliseconds frist);
+  // The mapped top-level windows with this title, the lowest in the stacking order first.
+  std::vector<FensterLage> Fenster(const std::string& titel);
   // Waits for the next popup window (a menu) mapped since the last click.
   std::optional<FensterLage> WarteAufMenue(std::chrono::milliseconds frist);
   // Grabs the window's picture until `fertig` accepts it, waking up on every change
@@ -39,19 +47,45 @@ class XSitzung {
   template <class Pruefung>
   QImage WarteAufBild(const FensterLage& lage, Pruefung fertig, std::chrono::milliseconds frist);
   QImage Bild(const FensterLage& lage);
+  FensterLage Lage(unsigned long fenster);
 
-  void Klicke(int x, int y);                       // absolute screen pixel, left button
-  void SchliesseFenster(const FensterLage& lage);  // as the close button of a window manager
+  bool Sichtbar(unsigned long fenster);  // mapped, with all its ancestors
+  unsigned long Fokus();                 // the window that has the keyboard focus
+  unsigned long Oberstes();              // the topmost mapped top-level window
+  // Waits until `fertig` holds, looking again whenever the server reports something.
+  bool WarteBis(const std::function<bool()>& fertig, std::chrono::milliseconds frist);
+
+  // Input through the XTEST extension, as from the mouse and the keyboard.
+  void Klicke(int x, int y);             // absolute screen pixel, left button
+  void Zeige(int x, int y);              // moves the pointer there
+  void Druecke();                        // left button down where the pointer is
+  void Lasse();                          // and up again
+  void Tippe(const std::string& taste);  // presses and releases the key of this keysym name
+
+  // What a window manager does.
+  void SchliesseFenster(const FensterLage& lage);  // the close button
+  // Iconifies the window; once the program maps it again it is marked normal again, as a
+  // window manager does.
+  void Minimiere(const FensterLage& lage);
+  void Verschiebe(const FensterLage& lage, int links, int oben);
+  void Hebe(const FensterLage& lage);  // puts the window on top of the others
+  // Covers the window with a window of another program.
+  void Verdecke(const FensterLage& lage);
 
  private:
   bool WarteAufEreignis(std::chrono::steady_clock::time_point bis);
+  // Reads events until one passes `gesucht`; false when the time is up first.
+  bool WarteAufEreignis(const std::function<bool(const _XEvent&)>& gesucht,
+                        std::chrono::steady_clock::time_point bis);
   void BeobachteAenderungen(unsigned long fenster);
-  FensterLage Lage(unsigned long fenster);
+  void VergissAltes();  // drops what the server reported before now
+  void SetzeZustand(unsigned long fenster, long zustand);  // the ICCCM's WM_STATE
 
   pid_t server_ = -1;
   std::string anzeige_;
   _XDisplay* dpy_ = nullptr;
   int damageEreignis_ = 0;
+  std::vector<unsigned long> ikonisch_;  // windows iconified and not yet mapped again
 };
 
 template <class Pruefung>

@@ -1,0 +1,79 @@
+// A thousand random actions on the real program: it must stay live and lean throughout, and
+// end at once, without complaint, when its window is closed.
+#include "tests/e2e/affe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/programm.h"
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int Handlungen = 1000;
+constexpr int Pruefabstand = 25;  // actions between two checks that the program answers
+constexpr auto Frist = 10s;       // for every answer the program owes
+// The resident memory may grow this much from the first check to the last: enough for caches
+// and the sanitizer's bookkeeping, far less than what a loop nested per new game or a leak of
+// shapes would cost.
+constexpr long SpeicherZuwachsKiB = 64 * 1024;
+
+std::uint64_t Saat() {
+  if (const char* gegeben = std::getenv("TURMELO_MONKEY_SEED")) return std::stoull(gegeben);
+  return std::random_device{}();
+}
+
+}  // namespace
+
+TEST(Monkey, AThousandRandomActionsLeaveTheProgramLiveAndItEndsAtOnceWhenClosed) {
+  const std::uint64_t saat = Saat();
+  std::cout << "monkey seed " << saat << "\n";
+  RecordProperty("Seed", std::to_string(saat));
+  XSitzung x;
+  Programm spiel(TURMELO_PROGRAMM, {{"DISPLAY", x.Anzeige()}, {"QT_QPA_PLATFORM", "xcb"}});
+  const auto h = FindeHauptfenster(x, 1, 30s);
+  ASSERT_TRUE(h) << "no main window with its four menus appeared";
+  Affe affe(x, *h, saat, Frist);
+
+  std::vector<long> speicher;
+  const auto anfang = steady_clock::now();
+  for (int i = 1; i <= Handlungen; ++i) {
+    ASSERT_TRUE(affe.Handle()) << affe.Fehler() << "\n" << affe.Protokoll();
+    if (i % Pruefabstand != 0 && i != Handlungen) continue;
+    if (const auto ende = spiel.WarteAufEnde(0ms))
+      FAIL() << "the program ended, " << (ende->Normal ? "status " : "signal ") << ende->Status
+             << ":\n"
+             << ende->Fehlerausgabe << "\n"
+             << affe.Protokoll();
+    ASSERT_TRUE(affe.Antwortet()) << affe.Fehler() << "\n" << affe.Protokoll();
+    speicher.push_back(spiel.SpeicherKiB());
+  }
+  const auto dauer = duration_cast<milliseconds>(steady_clock::now() - anfang);
+
+  const long hoechster = *std::max_element(speicher.begin(), speicher.end());
+  RecordProperty("Milliseconds", std::to_string(dauer.count()));
+  RecordProperty("FirstKiB", std::to_string(speicher.front()));
+  RecordProperty("LastKiB", std::to_string(speicher.back()));
+  RecordProperty("HighestKiB", std::to_string(hoechster));
+  EXPECT_LE(hoechster - speicher.front(), SpeicherZuwachsKiB)
+      << "resident memory from " << speicher.front() << " KiB to " << hoechster << " KiB\n"
+      << affe.Protokoll();
+
+  const auto geschlossen = steady_clock::now();
+  x.SchliesseFenster(affe.Haupt().Lage);
+  const auto ende = spiel.WarteAufEnde(1s);
+  ASSERT_TRUE(ende) << "the program did not end within a second of the close\n" << affe.Protokoll();
+  RecordProperty(
+      "MillisecondsToEnd",
+      std::to_string(duration_cast<milliseconds>(steady_clock::now() - geschlossen).count()));
+  EXPECT_TRUE(ende->Normal) << "signal " << ende->Status << "\n" << affe.Protokoll();
+  EXPECT_EQ(ende->Status, 0) << ende->Fehlerausgabe << "\n" << affe.Protokoll();
+}

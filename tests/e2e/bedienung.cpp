@@ -1,0 +1,123 @@
+#include "tests/e2e/bedienung.h"
+
+#include <QImage>
+
+namespace {
+
+// Where dark text stands on the bar, as runs of columns; letters of one caption lie closer
+// together than two captions.
+std::vector<int> Beschriftungen(const QImage& bild, int hoehe, int massstab) {
+  std::vector<int> mitten;
+  int anfang = -1, ende = -1;
+  for (int x = 0; x <= bild.width(); ++x) {
+    bool dunkel = false;
+    for (int y = 0; x < bild.width() && y < hoehe && !dunkel; ++y)
+      dunkel = qGray(bild.pixel(x, y)) < 100;
+    if (dunkel) {
+      if (anfang < 0 || x - ende > 6 * massstab) {
+        if (anfang >= 0) mitten.push_back((anfang + ende) / 2);
+        anfang = x;
+      }
+      ende = x;
+    }
+  }
+  if (anfang >= 0) mitten.push_back((anfang + ende) / 2);
+  return mitten;
+}
+
+// A menu takes its click once it shows its last entry.
+bool LetzterEintragDa(const QImage& b) {
+  for (int y = b.height() * 2 / 3; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (qGray(b.pixel(x, y)) < 80) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<Hauptfenster> FindeHauptfenster(XSitzung& x, int massstab,
+                                              std::chrono::milliseconds frist) {
+  const auto lage = x.WarteAufFenster("3D-Turmelo", frist);
+  if (!lage) return std::nullopt;
+  Hauptfenster h{*lage, massstab, lage->Hoehe - ClientHoehe * massstab, {}};
+  if (h.MenueHoehe <= 0) return std::nullopt;
+  x.WarteAufBild(
+      h.Lage,
+      [&](const QImage& b) {
+        h.Eintragsmitte = Beschriftungen(b, h.MenueHoehe, massstab);
+        return h.Eintragsmitte.size() == 4;
+      },
+      frist);
+  if (h.Eintragsmitte.size() != 4) return std::nullopt;
+  return h;
+}
+
+bool Waehle(XSitzung& x, const Hauptfenster& h, Menue menue, int eintrag,
+            std::chrono::milliseconds frist) {
+  x.Klicke(h.Lage.Links + h.Eintragsmitte[menue], h.Lage.Oben + h.MenueHoehe / 2);
+  if (Eintraege[menue] == 0) return true;
+  const auto liste = x.WarteAufMenue(frist);
+  if (!liste) return false;
+  x.WarteAufBild(*liste, LetzterEintragDa, frist);
+  const int zeile = liste->Hoehe * (2 * eintrag + 1) / (2 * Eintraege[menue]);
+  x.Klicke(liste->Links + liste->Breite / 2, liste->Oben + zeile);
+  // Until the menu has closed it holds the mouse, and a click meant for elsewhere would
+  // only close it. A hand is never that quick.
+  return x.WarteBis([&] { return !x.Sichtbar(liste->Fenster); }, frist);
+}
+
+bool Antwortet(XSitzung& x, const Hauptfenster& h, std::chrono::milliseconds frist) {
+  const QPoint eintrag(h.Lage.Links + h.Eintragsmitte[MenueSpieler],
+                       h.Lage.Oben + h.MenueHoehe / 2);
+  x.Klicke(eintrag.x(), eintrag.y());
+  const auto liste = x.WarteAufMenue(frist);
+  if (!liste) return false;
+  x.WarteAufBild(*liste, LetzterEintragDa, frist);
+  x.Klicke(eintrag.x(), eintrag.y());
+  return x.WarteBis([&] { return !x.Sichtbar(liste->Fenster); }, frist);
+}
+
+std::optional<FensterLage> WarteAufInfobox(XSitzung& x, const Hauptfenster& h,
+                                           std::chrono::milliseconds frist) {
+  std::optional<FensterLage> box;
+  x.WarteBis(
+      [&] {
+        for (const FensterLage& f : x.Fenster("3D-Turmelo"))
+          if (f.Fenster != h.Lage.Fenster) box = f;
+        return box.has_value();
+      },
+      frist);
+  return box;
+}
+
+bool KlickeOk(XSitzung& x, const FensterLage& box, std::chrono::milliseconds frist) {
+  // The button is the lowest thing written in the box; its label is the dark text there. Until
+  // the box has painted itself, its window shows what lay below it.
+  QPoint ok(-1, -1);
+  x.WarteAufBild(
+      box,
+      [&](const QImage& b) {
+        if (!x.Sichtbar(box.Fenster)) return true;
+        const QRgb flaeche = b.pixel(1, 1);
+        if (qGray(flaeche) < 200 || b.pixel(1, b.height() - 2) != flaeche) return false;
+        for (int y = b.height() - 1; y >= b.height() / 2 && ok.x() < 0; --y)
+          for (int xx = 0; xx < b.width() && ok.x() < 0; ++xx)
+            if (qGray(b.pixel(xx, y)) < 80) ok = QPoint(xx, y);
+        return ok.x() >= 0;
+      },
+      frist);
+  if (ok.x() < 0 || !x.Sichtbar(box.Fenster)) return false;
+  x.Klicke(box.Links + ok.x() + 3, box.Oben + ok.y() - 3);
+  return true;
+}
+
+QPoint Stabspitze(const Hauptfenster& h, int x, int y) {
+  const int links = 80 * x + 40 * y - 4 * x * y + 40;
+  const int oben = 180 - 48 * y;
+  return {h.Lage.Links + (links + 4) * h.Massstab,
+          h.Lage.Oben + h.MenueHoehe + (oben + 2) * h.Massstab};
+}
+
+QPoint FreieFlaeche(const Hauptfenster& h) {
+  return {h.Lage.Links + 10 * h.Massstab, h.Lage.Oben + h.MenueHoehe + 10 * h.Massstab};
+}

@@ -1,0 +1,53 @@
+// The real program's main window as a user works it: the menus of its bar and the rods of
+// its board, found on the screen and clicked.
+#pragma once
+
+#include <QPoint>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "tests/e2e/x_session.h"
+
+// The menus of the bar, from the left, and how many entries each opens ("Info" opens none:
+// it is chosen on the bar itself).
+enum Menue { MenueSpiel, MenueSpieler, MenueStaerke, MenueInfo };
+inline constexpr int Eintraege[] = {3, 4, 4, 0};
+// The entries of "Spiel".
+enum SpielEintrag { NeuesSpiel, Beenden, Anzeigen };
+
+// The main window's client area is 405 x 296 pixels of the form below its menu bar.
+constexpr int ClientBreite = 405;
+constexpr int ClientHoehe = 296;
+
+struct Hauptfenster {
+  FensterLage Lage;
+  int Massstab = 1;                // screen pixels per pixel of the form
+  int MenueHoehe = 0;              // screen pixels of the menu bar above the board
+  std::vector<int> Eintragsmitte;  // where each menu sits on the bar, from the window's left
+};
+
+// Waits for the window "3D-Turmelo" and for its menu bar to show its four menus.
+std::optional<Hauptfenster> FindeHauptfenster(XSitzung& x, int massstab,
+                                              std::chrono::milliseconds frist);
+
+// Chooses an entry (counted from 0) of a menu as a click does, once the menu shows; "Info"
+// is clicked on the bar. False if the menu did not open in time.
+bool Waehle(XSitzung& x, const Hauptfenster& h, Menue menue, int eintrag,
+            std::chrono::milliseconds frist);
+
+// Whether the program answers: a click on the menu "Spieler" opens it and a second click
+// closes it again, each within the time.
+bool Antwortet(XSitzung& x, const Hauptfenster& h, std::chrono::milliseconds frist);
+
+// The Info box is the window titled like the main window that is not the main window.
+std::optional<FensterLage> WarteAufInfobox(XSitzung& x, const Hauptfenster& h,
+                                           std::chrono::milliseconds frist);
+// Clicks the box's OK button once the box shows it; false if it does not in time or the box
+// has gone.
+bool KlickeOk(XSitzung& x, const FensterLage& box, std::chrono::milliseconds frist);
+
+// Screen pixels of the board: the top of the rod of column (x, y), which no ball covers, and
+// a spot of the bare form between the rods.
+QPoint Stabspitze(const Hauptfenster& h, int x, int y);
+QPoint FreieFlaeche(const Hauptfenster& h);

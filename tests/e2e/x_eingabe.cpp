@@ -1,0 +1,97 @@
+// Input as from the mouse and the keyboard, and the requests a window manager sends.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <stdexcept>
+
+#include "tests/e2e/x_session.h"
+
+namespace {
+
+XEvent Protokollnachricht(Display* dpy, Window fenster, const char* protokoll) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = fenster;
+  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, protokoll, False));
+  e.xclient.data.l[1] = CurrentTime;
+  return e;
+}
+
+}  // namespace
+
+void XSitzung::Klicke(int x, int y) {
+  // What happened before the click must not pass for its answer (an earlier window's
+  // MapNotify, say).
+  VergissAltes();
+  Zeige(x, y);
+  Druecke();
+  Lasse();
+}
+
+void XSitzung::Zeige(int x, int y) {
+  XTestFakeMotionEvent(dpy_, -1, x, y, CurrentTime);
+  XFlush(dpy_);
+}
+
+void XSitzung::Druecke() {
+  XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
+  XFlush(dpy_);
+}
+
+void XSitzung::Lasse() {
+  XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
+  XFlush(dpy_);
+}
+
+void XSitzung::Tippe(const std::string& taste) {
+  const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(taste.c_str()));
+  if (code == 0) throw std::runtime_error("no key for " + taste);
+  XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+  XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+  XFlush(dpy_);
+}
+
+void XSitzung::SchliesseFenster(const FensterLage& lage) {
+  XEvent e = Protokollnachricht(dpy_, lage.Fenster, "WM_DELETE_WINDOW");
+  XSendEvent(dpy_, lage.Fenster, False, NoEventMask, &e);
+  XFlush(dpy_);
+}
+
+void XSitzung::SetzeZustand(Window fenster, long zustand) {
+  const Atom name = XInternAtom(dpy_, "WM_STATE", False);
+  const long wert[2] = {zustand, None};
+  XChangeProperty(dpy_, fenster, name, name, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(wert), 2);
+}
+
+void XSitzung::Minimiere(const FensterLage& lage) {
+  // As the ICCCM has it: the manager marks the window iconic and takes it off the screen.
+  SetzeZustand(lage.Fenster, IconicState);
+  XUnmapWindow(dpy_, lage.Fenster);
+  ikonisch_.push_back(lage.Fenster);
+  XFlush(dpy_);
+}
+
+void XSitzung::Verschiebe(const FensterLage& lage, int links, int oben) {
+  XMoveWindow(dpy_, lage.Fenster, links, oben);
+  XSync(dpy_, False);
+}
+
+void XSitzung::Hebe(const FensterLage& lage) {
+  XRaiseWindow(dpy_, lage.Fenster);
+  XSync(dpy_, False);
+}
+
+void XSitzung::Verdecke(const FensterLage& lage) {
+  XSetWindowAttributes a{};
+  a.override_redirect = False;
+  const Window decke =
+      XCreateWindow(dpy_, DefaultRootWindow(dpy_), lage.Links, lage.Oben, lage.Breite, lage.Hoehe,
+                    0, CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect, &a);
+  XMapRaised(dpy_, decke);
+  XSync(dpy_, False);
+}
