@@ -1,12 +1,16 @@
 // Input as from the mouse and the keyboard, and the requests a window manager sends.
+// X11's macros (Status, None, ...) break Qt's headers, which our own header pulls in, so ours
+// comes first.
+// clang-format off
+#include "tests/e2e/x_session.h"
+// clang-format on
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <stdexcept>
-
-#include "tests/e2e/x_session.h"
 
 namespace {
 
