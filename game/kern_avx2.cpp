@@ -9,16 +9,10 @@
 #include <bit>
 #include <cstdint>
 
+#include "game/befehlssatz.h"
 #include "game/stand.h"
 
-// Only the kernel's templates and this file's lane type take the wider instructions; every
-// header that other files share is included above, before the switch.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,popcnt"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,popcnt")
-#endif
+TURMELO_BEFEHLSSATZ_AN("avx2,popcnt")
 
 #include "game/suchkern.h"
 
@@ -123,10 +117,6 @@ void KinderAvx2(const TStand& S, int Rest, TKinder& K) {
 
 }  // namespace suchkern
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+TURMELO_BEFEHLSSATZ_AUS
 
 #endif

@@ -5,159 +5,7 @@
 #include <vector>
 
 #include "game/spiel.h"
-#include "tests/tool/programmlauf.h"
-
-namespace {
-
-const std::string LeeresBrett(64, '0');
-// Player 1 on (k, 0, 0) for k < 3, player 2 on (0, 3, 0), (1, 3, 0), (3, 3, 0).
-const std::string DreiInEinerReihe = [] {
-  std::string s(64, '0');
-  for (int f : {0, 16, 32}) s[f] = '1';
-  for (int f : {12, 28, 60}) s[f] = '5';
-  return s;
-}();
-const std::string VierInEinerReihe = [] {
-  std::string s = DreiInEinerReihe;
-  s[48] = '1';
-  return s;
-}();
-// Player 2 completes the row (k, 3, 0); player 1 has a fourth ball on (1, 1, 0) instead.
-const std::string RoteViererreihe = [] {
-  std::string s = DreiInEinerReihe;
-  s[44] = '5';
-  s[20] = '1';
-  return s;
-}();
-// Player 1 on the row (k, 0, 0) and player 2 on the row (k, 3, 0): both have a line of four.
-const std::string ZweiViererreihen = [] {
-  std::string s(64, '0');
-  for (int f : {0, 16, 32, 48}) s[f] = '1';
-  for (int f : {12, 28, 44, 60}) s[f] = '5';
-  return s;
-}();
-const std::string VollesRemis = "5511155555115111115551151151155551155551555111511115151551551151";
-// Nine balls of player 1 and none of player 2, stacked as gravity wants.
-const std::string NeunBlaue = "111111111000" + std::string(52, '0');
-
-TLauf Analyse(const std::vector<std::string>& Argumente) {
-  return Starte(TURMELO_ANALYSE, Argumente);
-}
-
-std::vector<std::string> Zeilen(const std::string& Text) {
-  std::vector<std::string> z;
-  std::istringstream s(Text);
-  for (std::string Zeile; std::getline(s, Zeile);) z.push_back(Zeile);
-  return z;
-}
-
-// The words after the key of the first line that starts with it.
-std::vector<std::string> Eintrag(const std::string& Text, const std::string& Schluessel) {
-  for (const std::string& Zeile : Zeilen(Text)) {
-    std::istringstream s(Zeile);
-    std::string Wort;
-    s >> Wort;
-    if (Wort != Schluessel) continue;
-    std::vector<std::string> Rest;
-    while (s >> Wort) Rest.push_back(Wort);
-    return Rest;
-  }
-  return {"<missing " + Schluessel + ">"};
-}
-
-using Woerter = std::vector<std::string>;
-
-}  // namespace
-
-struct Fehleingabe {
-  const char* Name;
-  std::vector<std::string> Argumente;
-  int Status;
-  const char* Meldung;
-};
-
-class SchlechteEingabe : public testing::TestWithParam<Fehleingabe> {};
-
-TEST_P(SchlechteEingabe, IsRefusedWithOneLineNamingTheFault) {
-  const Fehleingabe& f = GetParam();
-  const TLauf Lauf = Analyse(f.Argumente);
-  EXPECT_EQ(Lauf.Status, f.Status);
-  EXPECT_NE(Lauf.Fehler.find(f.Meldung), std::string::npos) << Lauf.Fehler;
-  EXPECT_EQ(Zeilen(Lauf.Fehler).size(), 1U) << Lauf.Fehler;
-  EXPECT_EQ(Lauf.Aus, "");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Analyse, SchlechteEingabe,
-    testing::Values(
-        Fehleingabe{"ShortBoard", {"000"}, 2, "BOARD has 3 characters"},
-        Fehleingabe{"LongBoard", {LeeresBrett + "0"}, 2, "BOARD has 65 characters"},
-        Fehleingabe{"EmptyBoard", {""}, 2, "BOARD has 0 characters"},
-        Fehleingabe{"CensusShortBoard", {"--census", "15"}, 2, "BOARD has 2 characters"},
-        Fehleingabe{"CodeTwo", {"2" + LeeresBrett.substr(1)}, 2, "character 1 (cell 0 0 0) is '2'"},
-        Fehleingabe{
-            "Letter", {LeeresBrett.substr(0, 63) + "x"}, 2, "character 64 (cell 3 3 3) is 'x'"},
-        // Characters, not bytes, are counted and shown.
-        Fehleingabe{"NonAsciiCountsOnce",
-                    {LeeresBrett.substr(0, 62) + "\xc3\xa9"},
-                    2,
-                    "BOARD has 63 characters, it needs 64"},
-        Fehleingabe{"NonAsciiShownAsTyped",
-                    {LeeresBrett.substr(0, 63) + "\xc3\xa9"},
-                    2,
-                    "character 64 (cell 3 3 3) is '\xc3\xa9'"},
-        Fehleingabe{"StrayByte",
-                    {"\xff" + LeeresBrett.substr(1)},
-                    2,
-                    "character 1 (cell 0 0 0) is byte 0xff"},
-        Fehleingabe{"FloatingBall", {"0100" + LeeresBrett.substr(4), "2"}, 2, "0 0 1 floating"},
-        Fehleingabe{"TwoBallsAhead",
-                    {"1100" + LeeresBrett.substr(4)},
-                    2,
-                    "2 balls of player 1 and 0 of player 2, which no game reaches"},
-        Fehleingabe{"RedAhead",
-                    {"5000" + LeeresBrett.substr(4)},
-                    2,
-                    "0 balls of player 1 and 1 of player 2"},
-        Fehleingabe{
-            "ImpossibleCountsWithPlayerOne", {NeunBlaue, "1"}, 2, "9 balls of player 1 and 0"},
-        Fehleingabe{
-            "ImpossibleCountsWithPlayerTwo", {NeunBlaue, "2"}, 2, "9 balls of player 1 and 0"},
-        Fehleingabe{
-            "CensusImpossibleCounts", {"--census", NeunBlaue, "2"}, 2, "9 balls of player 1"},
-        Fehleingabe{"PlayerThree", {LeeresBrett, "3"}, 2, "PLAYER must be 1 or 2, not '3'"},
-        Fehleingabe{"UnknownOption", {"--deep", "3", LeeresBrett}, 2, "unknown option '--deep'"},
-        Fehleingabe{"ShortOption", {"-d", "3", LeeresBrett}, 2, "unknown option '-d'"},
-        Fehleingabe{"DepthZero", {"--depth", "0", LeeresBrett}, 2, "--depth must be"},
-        Fehleingabe{"DepthEight", {"--depth", "8", LeeresBrett}, 2, "--depth must be"},
-        Fehleingabe{"DepthNegative", {"--depth", "-1", LeeresBrett}, 2, "--depth must be"},
-        Fehleingabe{
-            "DepthHuge", {"--depth", "99999999999999999999", LeeresBrett}, 2, "--depth must be"},
-        Fehleingabe{"DepthWord", {"--depth", "3x", LeeresBrett}, 2, "--depth must be"},
-        Fehleingabe{"DepthMissing", {LeeresBrett, "--depth"}, 2, "--depth needs a value"},
-        Fehleingabe{"Depth2OutOfRange", {"--selfplay", "--depth2", "9"}, 2, "--depth2 must be"},
-        Fehleingabe{"ThreadsZero",
-                    {"--threads", "0", LeeresBrett},
-                    2,
-                    "--threads must be a whole number from 1 to 64, not '0'"},
-        Fehleingabe{"ThreadsWord", {"--threads", "two", LeeresBrett}, 2, "--threads must be"},
-        Fehleingabe{"ThreadsMissing", {LeeresBrett, "--threads"}, 2, "--threads needs a value"},
-        Fehleingabe{"SeedWord", {"--seed", "abc", LeeresBrett}, 2, "--seed must be"},
-        Fehleingabe{"SeedNegative", {"--seed", "-5", LeeresBrett}, 2, "--seed must be"},
-        Fehleingabe{"NoBoard", {}, 2, "missing BOARD"},
-        Fehleingabe{"ExtraArgument", {LeeresBrett, "1", "1"}, 2, "unexpected argument '1'"},
-        Fehleingabe{"CensusAndSelfplay", {"--census", "--selfplay"}, 2, "exclude each other"},
-        Fehleingabe{
-            "Depth2WithoutSelfplay", {"--depth2", "3", LeeresBrett}, 2, "only to --selfplay"},
-        Fehleingabe{"CensusWithDepth", {"--census", "--depth", "3", LeeresBrett}, 2, "no --depth"},
-        Fehleingabe{
-            "CensusWithThreads", {"--census", "--threads", "2", LeeresBrett}, 2, "no --threads"},
-        Fehleingabe{"SelfplayWithBoard", {"--selfplay", LeeresBrett}, 2, "takes no BOARD"},
-        Fehleingabe{"LineOfFour", {VierInEinerReihe}, 1, "(player 1 has a line of four)"},
-        Fehleingabe{"LineOfFourOfRed", {RoteViererreihe}, 1, "(player 2 has a line of four)"},
-        Fehleingabe{"BothLinesOfFour", {ZweiViererreihen}, 1, "(both players have a line of four)"},
-        Fehleingabe{"FullBoard", {VollesRemis}, 1, "the board is full"}),
-    [](const testing::TestParamInfo<Fehleingabe>& i) { return i.param.Name; });
+#include "tests/tool/analyse.h"
 
 TEST(AnalyseSuche, ReportsValuesMovesAndCountsOfTheOpening) {
   const TLauf Lauf = Analyse({"--seed", "1", LeeresBrett});
@@ -229,7 +77,7 @@ TEST(AnalyseZensus, ShowsCountsScoreEndAndLine) {
   EXPECT_EQ(Eintrag(Analyse({"--census", VierInEinerReihe, "1"}).Aus, "score"), Woerter{"99516"});
   EXPECT_EQ(Analyse({"--census", LeeresBrett}).Aus,
             "counts 76 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nscore 0\nover no\n");
-  EXPECT_EQ(Analyse({"--census", "1" + LeeresBrett.substr(1)}).Aus,
+  EXPECT_EQ(Analyse({"--census", Aufgefuellt("1")}).Aus,
             "counts 69 7 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nscore -7\nover no\n");
   EXPECT_EQ(Analyse({"--census", "--json", VierInEinerReihe}).Aus,
             "{\"counts\":[46,13,0,0,1,10,5,0,0,0,0,0,0,0,0,1,0,0,0,0,0],\"score\":-48993,"
@@ -311,26 +159,4 @@ TEST(AnalyseSuche, OneThreadAndTwoGiveTheSameAnswer) {
   std::vector<std::string> EinThread = Partie;
   EinThread.insert(EinThread.end(), {"--threads", "1"});
   EXPECT_EQ(Analyse(EinThread).Aus, Analyse(Partie).Aus);
-}
-
-TEST(AnalyseHilfe, NamesEveryOptionTheBoardAndTheExitStatuses) {
-  // --help wins over whatever else is on the line.
-  for (const auto& Argumente : {Woerter{"--help"}, Woerter{"--json", "--help", LeeresBrett}}) {
-    const TLauf Lauf = Analyse(Argumente);
-    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler;
-    EXPECT_EQ(Lauf.Fehler, "");
-    const std::string& h = Lauf.Aus;
-    EXPECT_EQ(h.rfind("usage: turmelo-analyse ", 0), 0U) << h;
-    for (const char* Wort : {"--depth", "--depth2", "--seed", "--threads", "--census", "--selfplay",
-                             "--json", "--help", "--version", "BOARD", "PLAYER", "x*16 + y*4 + z",
-                             "rng S", "Exit status", "  0  ", "  1  ", "  2  ", "  3  "})
-      EXPECT_NE(h.find(Wort), std::string::npos) << Wort;
-  }
-}
-
-TEST(AnalyseHilfe, VersionIsTheProjectVersion) {
-  const TLauf Lauf = Analyse({"--version"});
-  EXPECT_EQ(Lauf.Status, 0);
-  EXPECT_EQ(Lauf.Aus, std::string("turmelo-analyse ") + TURMELO_VERSION + "\n");
-  EXPECT_EQ(Lauf.Fehler, "");
 }
