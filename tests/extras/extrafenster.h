@@ -23,10 +23,11 @@ inline std::vector<TFigurbild> Bild(const TForm1& F) {
   return B;
 }
 
-// Answers the next modal box once it shows, from inside its own event loop.
+// Answers the next modal box of type T once it shows, from inside its own event loop.
+template <class T>
 class TAntwort : public QObject {
  public:
-  explicit TAntwort(std::function<void(QWidget*)> Antwort) : antwort_(std::move(Antwort)) {
+  explicit TAntwort(std::function<void(T*)> Antwort) : antwort_(std::move(Antwort)) {
     qApp->installEventFilter(this);
   }
   ~TAntwort() override { qApp->removeEventFilter(this); }
@@ -34,7 +35,7 @@ class TAntwort : public QObject {
 
  protected:
   bool eventFilter(QObject* Objekt, QEvent* Ereignis) override {
-    auto* Box = qobject_cast<QDialog*>(Objekt);
+    auto* Box = qobject_cast<T*>(Objekt);
     if (!gegeben_ && Box && Ereignis->type() == QEvent::Show && Box->isModal()) {
       gegeben_ = true;
       QTimer::singleShot(0, Box, [this, Box] { antwort_(Box); });
@@ -43,17 +44,15 @@ class TAntwort : public QObject {
   }
 
  private:
-  std::function<void(QWidget*)> antwort_;
+  std::function<void(T*)> antwort_;
   bool gegeben_ = false;
 };
 
 // A file dialog in which the user picks this file and confirms.
-inline std::function<void(QWidget*)> WaehleDatei(std::string Pfad) {
-  return [Pfad](QWidget* W) {
-    auto* D = qobject_cast<QFileDialog*>(W);
-    ASSERT_NE(D, nullptr) << "expected a file dialog";
+inline std::function<void(QFileDialog*)> WaehleDatei(std::string Pfad) {
+  return [Pfad](QFileDialog* D) {
     D->selectFile(QString::fromStdString(Pfad));
-    D->accept();
+    static_cast<QDialog*>(D)->accept();  // as the dialog's own button does
   };
 }
 

@@ -35,7 +35,7 @@ class SavedGames : public Extrafenster {
   }
   // Chooses "Partie laden …" and picks the file in the dialog.
   void Lade(const std::string& Pfad) {
-    TAntwort Dialog(WaehleDatei(Pfad));
+    TAntwort<QFileDialog> Dialog(WaehleDatei(Pfad));
     Extras->MI_Laden->Click();
     EXPECT_TRUE(Dialog.Gegeben());
   }
@@ -48,28 +48,30 @@ TEST_F(SavedGames, SavedThenLoadedGiveTheSamePositionAndPicture) {
   const std::string Pfad = (Ordner / "partie").string();  // the dialog adds ".turmelo"
   std::vector<TFigurbild> Gespeichert;
   TBrett Stellung;
-  Spiele(Zuege, [&] {
-    TAntwort Dialog(WaehleDatei(Pfad));
+  Form->MI_sp_sp->Click();
+  for (TZug Z : Zuege) Skript.BeiMensch([this, Z] { Hauptfenster::Spiele(Z.X, Z.Y); });
+  Skript.BeiMensch([&] {
+    TAntwort<QFileDialog> Dialog(WaehleDatei(Pfad));
     Extras->MI_Speichern->Click();
     EXPECT_TRUE(Dialog.Gegeben());
     Gespeichert = Bild(*Form);
     Stellung = Form->Spiel->Brett;
-    Form->Beenden1->Click();
+    Form->Starten1->Click();
   });
-  ASSERT_TRUE(fs::exists(Pfad + ".turmelo"));
-  Form->Abbruch = false;  // the same window plays on
-
-  // A new game of the menus' mode takes the moves, waits for red, and looks the same.
-  TSkript Geladen(*Form);
-  Geladen.BeiMensch([&] {
-    EXPECT_EQ(Form->Verlauf.Zuege(), Zuege);
-    EXPECT_EQ(Form->Spiel->Brett, Stellung);
-    EXPECT_EQ(Bild(*Form), Gespeichert);
-    Form->Beenden1->Click();
-  });
-  Geladen.Start();
-  Form->Starten1->Click();  // a running game, so that the load replaces it
-  EXPECT_TRUE(Geladen.Fertig());
+  // In the new game: load, then the game waits for red and looks as it did when saved.
+  Skript.Wenn([&] { return Skript.WartetAufMensch() && Form->Verlauf.Leer(); },
+              [&] { Lade(Pfad + ".turmelo"); });
+  Skript.Wenn([&] { return Skript.WartetAufMensch() && !Form->Verlauf.Leer(); },
+              [&] {
+                EXPECT_EQ(Form->Verlauf.Zuege(), Zuege);
+                EXPECT_EQ(Form->Spiel->Brett, Stellung);
+                EXPECT_EQ(Bild(*Form), Gespeichert);
+                Form->Beenden1->Click();
+              });
+  Skript.Start();
+  Form->Starten1->Click();
+  EXPECT_TRUE(Skript.Fertig());
+  EXPECT_TRUE(fs::exists(Pfad + ".turmelo"));
 }
 
 TEST_F(SavedGames, AWonGameLoadsWithItsCeremony) {
@@ -100,9 +102,7 @@ TEST_P(BadFiles, AreRefusedWithTheGameUnchanged) {
     const TVerlauf Verlauf = Form->Verlauf;
     const std::string Pfad = Datei("schlecht.turmelo", GetParam().Inhalt);
     std::string Text;
-    TAntwort Meldung([&](QWidget* W) {
-      auto* Box = qobject_cast<QMessageBox*>(W);
-      ASSERT_NE(Box, nullptr);
+    TAntwort<QMessageBox> Meldung([&](QMessageBox* Box) {
       Text = Box->text().toStdString();
       Box->accept();
     });
@@ -143,12 +143,13 @@ TEST_F(SavedGames, TheMoveListFollowsMovesTakeBacksAndNewGames) {
     Taste(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Extras->F_Zugliste->LB_Zuege->Items().size(), 2u);
     Form->MI_co_co->Click();
-    Form->Starten1->Click();  // computers to the end; the list shows their game
-    EXPECT_EQ(Extras->F_Zugliste->LB_Zuege->Items().size(), Form->Verlauf.Anzahl());
-    EXPECT_EQ(Extras->F_Zugliste->LB_Zuege->Items().back(),
-              Zugzeile(Form->Verlauf, Form->Verlauf.Anzahl() - 1));
+    Form->Starten1->Click();  // the running loop plays the computers' game to its end
   });
   EXPECT_TRUE(Skript.Fertig());
+  ASSERT_GT(Form->Verlauf.Anzahl(), 4u);
+  EXPECT_EQ(Extras->F_Zugliste->LB_Zuege->Items().size(), Form->Verlauf.Anzahl());
+  EXPECT_EQ(Extras->F_Zugliste->LB_Zuege->Items().back(),
+            Zugzeile(Form->Verlauf, Form->Verlauf.Anzahl() - 1));
   EXPECT_TRUE(Extras->F_Zugliste->Visible);  // it stays open beside the game
 }
 

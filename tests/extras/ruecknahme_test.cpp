@@ -43,11 +43,15 @@ TEST_P(TakeBackInEachMode, ReturnsToTheLastPointWhereAHumanWasToMove) {
     Taste(Qt::Key_Z, Qt::ControlModifier);
     PruefeWieNie(Vorher, F.Bleiben);
   });
-  // The game goes on from there: the player to move now drops the next ball.
-  Skript.BeiMensch([&] {
-    EXPECT_EQ(Form->Verlauf.Anzahl(), F.Bleiben);
-    Spiele(3, 2);
-  });
+  // The game goes on from there: the player to move now drops the next ball. A click in the
+  // very pump of the take-back would go to the wait it ended, so this one waits for the
+  // resumed loop's own pump.
+  Skript.Wenn(
+      [&, Pruefungen = 0]() mutable { return ++Pruefungen > 2 && Skript.WartetAufMensch(); },
+      [&] {
+        EXPECT_EQ(Form->Verlauf.Anzahl(), F.Bleiben);
+        Spiele(3, 2);
+      });
   Skript.BeiMensch([&] { Form->Beenden1->Click(); });
   Skript.Start();
   Form->Starten1->Click();
