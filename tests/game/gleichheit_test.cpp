@@ -15,6 +15,20 @@
 
 namespace {
 
+// ThreadSanitizer slows the literal search some fifty times. Under it the threads are what is
+// tested, and every tenth position does for that.
+#if defined(__SANITIZE_THREAD__)
+constexpr std::size_t Ausduennung = 10;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr std::size_t Ausduennung = 10;
+#else
+constexpr std::size_t Ausduennung = 1;
+#endif
+#else
+constexpr std::size_t Ausduennung = 1;
+#endif
+
 // Positions reached by random legal moves, none of them over, from the opening to a
 // nearly full board, and a few that fill up to a draw within the search.
 std::vector<TBrett> Pruefstellungen() {
@@ -96,7 +110,7 @@ TEST_P(Gleichheit, EveryPathAgreesWithTheLiteralSearchOnRandomPositions) {
   const std::int32_t Tiefe = GetParam();
   const std::vector<TBrett> Stellungen = Pruefstellungen();
   ASSERT_GT(Stellungen.size(), 250U);
-  const std::size_t Schritt = Tiefe == 5 ? 10 : 1;
+  const std::size_t Schritt = (Tiefe == 5 ? 10 : 1) * Ausduennung;
   for (std::size_t i = 0; i < Stellungen.size(); i += Schritt) {
     const TBrett& B = Stellungen[i];
     SCOPED_TRACE(testing::Message() << "position " << i << " " << Brettext(B) << " " << int(B.AmZug)
@@ -117,7 +131,7 @@ TEST(GleichheitUnterDerWurzel, SearchesTheRemainingPlies) {
   const Fall Faelle[] = {{1, 2}, {1, 3}, {2, 3}, {1, 4}, {3, 4}, {1, 5}};
   const std::vector<TBrett> Stellungen = Pruefstellungen();
   std::uint64_t Saat = 0;
-  for (std::size_t i = 0; i < Stellungen.size(); i += 11) {
+  for (std::size_t i = 0; i < Stellungen.size(); i += 11 * Ausduennung) {
     const TBrett& B = Stellungen[i];
     for (const Fall& f : Faelle) {
       ++Saat;
