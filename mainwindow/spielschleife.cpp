@@ -14,12 +14,23 @@ void TForm1::StarteSiegerehrung() {
 }
 
 void TForm1::NeuesSpiel() {
+  RichteNeuesSpielEin();
+  MeldeVerlauf();
+  SpielFortsetzen();
+}
+
+void TForm1::RichteNeuesSpielEin() {
   Spiel.reset();
   LoescheKugeln();
   Spiel = std::make_unique<TSpiel>(KeinSpieler, KeinSpieler, Staerke);
   Spiel->Spielerart[1] = MI_sp_sp->Checked || MI_sp_co->Checked ? Mensch : Computer;
   Spiel->Spielerart[2] = MI_sp_sp->Checked || MI_co_sp->Checked ? Mensch : Computer;
-  SpielFortsetzen();
+  Partiearten = Spiel->Spielerart;
+  Verlauf.Leere();
+}
+
+void TForm1::MeldeVerlauf() {
+  if (VerlaufGeaendert) VerlaufGeaendert();
 }
 
 void TForm1::SpielFortsetzen() {
@@ -58,7 +69,11 @@ bool TForm1::SpieleZuEnde() {
       Spiel->ComputerZug(Wert, Zug);
     }
 
-    if (!Abbruch) SetzeKugel(Spieler, Zug);
+    if (!Abbruch) {
+      Verlauf.Ziehe(Zug);
+      SetzeKugel(Spieler, Zug);
+      MeldeVerlauf();
+    }
     Repaint();
   }
 
@@ -71,5 +86,6 @@ bool TForm1::SpieleZuEnde() {
   }
   Spiel->Spielerart[1] = KeinSpieler;
   Spiel->Spielerart[2] = KeinSpieler;
+  MeldeVerlauf();
   return true;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/spiel.h"
+#include "game/verlauf.h"
 #include "toolkit/form.h"
 #include "toolkit/menus.h"
 #include "toolkit/shape.h"
@@ -59,11 +60,31 @@ class TForm1 : public TForm {
   void StarteSiegerehrung();
   void NeuesSpiel();
 
+  // The record of the current game. The loop enters every move in it before placing the
+  // ball; a take-back or a loaded game rebuilds the picture and the position from it.
+  TVerlauf Verlauf;
+  // The player kinds the current game began with. They outlast its end, so that a game
+  // taken back after its end can go on.
+  std::array<std::uint8_t, 3> Partiearten{};
+  // Told after every change of Verlauf and when a game ends.
+  std::function<void()> VerlaufGeaendert;
+  // Keeps the first n moves, with picture and position as if the later ones had never been
+  // played, and lets the game go on from there.
+  void NimmZurueckAuf(std::size_t n);
+  // Starts a new game with the menus' player mode and strength and the moves of Anfang
+  // already played, then lets it go on.
+  void StarteMitVerlauf(const TVerlauf& Anfang);
+
   // Shows a copy of the position in the 3D view; the program entry connects it.
   std::function<void(const TBrett&)> ZeigeDreiD;
 
  private:
   void ErzeugeStaebe();
+  // A fresh game object with the menus' strength and player mode, and an empty board.
+  void RichteNeuesSpielEin();
+  // Picture and position of the moves in Verlauf, the rod of the last one yellow.
+  void ZeichneVerlauf();
+  void MeldeVerlauf();
   // Plays the game in Spiel on from its position, or, inside a pump of the loop that is
   // already playing, hands it to that loop.
   void SpielFortsetzen();

@@ -11,6 +11,7 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clOlive = 0x008080;
 inline constexpr TColor clYellow = 0x00FFFF;
 inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clSilver = 0xC0C0C0;

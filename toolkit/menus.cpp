@@ -10,6 +10,11 @@ TMenuItem::TMenuItem(TComponent* AOwner)
     : TComponent(AOwner),
       Caption("", [this] { action_->setText(QString::fromStdString(Caption)); }),
       Checked(false, [this] { ApplyChecked(); }),
+      Enabled(true, [this] { action_->setEnabled(Enabled); }),
+      ShortCut("",
+               [this] {
+                 action_->setShortcut(QKeySequence::fromString(QString::fromStdString(ShortCut)));
+               }),
       action_(std::make_unique<QAction>()) {
   QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] {
     // Qt flips a checkable entry before it reports the click; the mark is the handler's.
@@ -52,4 +57,8 @@ TMainMenu::~TMainMenu() {
 
 void TMainMenu::Add(TMenuItem* Item) {
   bar_->addAction(Item->Action());
+}
+
+void TMainMenu::Insert(TMenuItem* Before, TMenuItem* Item) {
+  bar_->insertAction(Before->Action(), Item->Action());
 }

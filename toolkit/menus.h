@@ -22,6 +22,11 @@ class TMenuItem : public TComponent {
   TProperty<std::string> Caption;
   // Shown as a check mark; clicking the entry never changes it by itself.
   TProperty<bool> Checked;
+  // A disabled entry is greyed and neither a click nor its shortcut chooses it.
+  TProperty<bool> Enabled;
+  // A key that chooses the entry while its form is active, shown beside the caption in the
+  // platform's text form ("Ctrl+Z"); empty for none.
+  TProperty<std::string> ShortCut;
   TNotifyEvent OnClick;
 
   void Add(TMenuItem* Item);
@@ -44,6 +49,8 @@ class TMainMenu : public TComponent {
   ~TMainMenu() override;
 
   void Add(TMenuItem* Item);
+  // Places Item on the bar just before Before.
+  void Insert(TMenuItem* Before, TMenuItem* Item);
 
   QMenuBar* Bar() const { return bar_.get(); }
 
