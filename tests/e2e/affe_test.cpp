@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,10 +22,20 @@ namespace {
 constexpr int Handlungen = 1000;
 constexpr int Pruefabstand = 25;  // actions between two checks that the program answers
 constexpr auto Frist = 10s;       // for every answer the program owes
-// The resident memory may grow this much from the first check to the last: enough for caches
-// and the sanitizer's bookkeeping, far less than what a loop nested per new game or a leak of
-// shapes would cost.
-constexpr long SpeicherZuwachsKiB = 64 * 1024;
+// Once the first half of the run has shown every window and filled the caches, the resident
+// memory may grow only this much in the second half: far less than fifty games' shapes.
+constexpr long SpeicherZuwachsKiB = 8 * 1024;
+
+std::map<std::string, std::string> Umgebung(const XSitzung& x) {
+  std::map<std::string, std::string> umgebung{{"DISPLAY", x.Anzeige()}, {"QT_QPA_PLATFORM", "xcb"}};
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer holds freed blocks back, by default up to 256 MiB, which would hide how much
+  // the program really keeps; a small quarantine still catches a use after free.
+  const char* optionen = std::getenv("ASAN_OPTIONS");
+  umgebung["ASAN_OPTIONS"] = std::string(optionen ? optionen : "") + ":quarantine_size_mb=8";
+#endif
+  return umgebung;
+}
 
 std::uint64_t Saat() {
   if (const char* gegeben = std::getenv("TURMELO_MONKEY_SEED")) return std::stoull(gegeben);
@@ -38,7 +49,7 @@ TEST(Monkey, AThousandRandomActionsLeaveTheProgramLiveAndItEndsAtOnceWhenClosed)
   std::cout << "monkey seed " << saat << "\n";
   RecordProperty("Seed", std::to_string(saat));
   XSitzung x;
-  Programm spiel(TURMELO_PROGRAMM, {{"DISPLAY", x.Anzeige()}, {"QT_QPA_PLATFORM", "xcb"}});
+  Programm spiel(TURMELO_PROGRAMM, Umgebung(x));
   const auto h = FindeHauptfenster(x, 1, 30s);
   ASSERT_TRUE(h) << "no main window with its four menus appeared";
   Affe affe(x, *h, saat, Frist);
@@ -58,13 +69,16 @@ TEST(Monkey, AThousandRandomActionsLeaveTheProgramLiveAndItEndsAtOnceWhenClosed)
   }
   const auto dauer = duration_cast<milliseconds>(steady_clock::now() - anfang);
 
-  const long hoechster = *std::max_element(speicher.begin(), speicher.end());
+  const auto mitte = speicher.begin() + static_cast<long>(speicher.size() / 2);
+  const long ersteHaelfte = *std::max_element(speicher.begin(), mitte);
+  const long zweiteHaelfte = *std::max_element(mitte, speicher.end());
   RecordProperty("Milliseconds", std::to_string(dauer.count()));
   RecordProperty("FirstKiB", std::to_string(speicher.front()));
-  RecordProperty("LastKiB", std::to_string(speicher.back()));
-  RecordProperty("HighestKiB", std::to_string(hoechster));
-  EXPECT_LE(hoechster - speicher.front(), SpeicherZuwachsKiB)
-      << "resident memory from " << speicher.front() << " KiB to " << hoechster << " KiB\n"
+  RecordProperty("HighestOfTheFirstHalfKiB", std::to_string(ersteHaelfte));
+  RecordProperty("HighestOfTheSecondHalfKiB", std::to_string(zweiteHaelfte));
+  EXPECT_LE(zweiteHaelfte - ersteHaelfte, SpeicherZuwachsKiB)
+      << "resident memory up to " << ersteHaelfte << " KiB in the first half of the run, up to "
+      << zweiteHaelfte << " KiB in the second\n"
       << affe.Protokoll();
 
   const auto geschlossen = steady_clock::now();
