@@ -13,6 +13,7 @@ struct TOption {
 
 // The program's own options, in the order the help lists them.
 constexpr TOption EigeneOptionen[] = {
+    {"--extras", "mit dem Menü „Extras“ spielen", [](TAufruf& a) { a.Extras = true; }},
     {"--help", "die Hilfe zeigen und beenden", [](TAufruf& a) { a.Auftrag = TAuftrag::Hilfe; }},
     {"--version", "die Version zeigen und beenden",
      [](TAufruf& a) { a.Auftrag = TAuftrag::Version; }},
@@ -36,7 +37,8 @@ bool Enthaelt(const auto& Liste, std::string_view Name) {
 }
 
 TAufruf Fehler(std::string Text) {
-  return {TAuftrag::Fehler, false, "turmelo3d: " + Text + " (Hilfe: turmelo3d --help)"};
+  return {.Auftrag = TAuftrag::Fehler,
+          .Fehler = "turmelo3d: " + Text + " (Hilfe: turmelo3d --help)"};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ enum class TAuftrag { Spielen, Hilfe, Version, Fehler };
 struct TAufruf {
   TAuftrag Auftrag = TAuftrag::Spielen;
   bool AnzeigeGenannt = false;  // -platform or -display says where the windows go
+  bool Extras = false;          // the menu "Extras" besides the designed game
   std::string Fehler;           // one line, for TAuftrag::Fehler
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/befehlszeile.h"
+#include "mainwindow/extras.h"
 #include "mainwindow/u_io.h"
 #include "toolkit/application.h"
 #include "view3d/anzeige.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
 
   Application->Title = "3D-Turmelo";
   Application->CreateForm(Form1);
+  // Owned by the form; without the option nothing of the extras is made.
+  if (Aufruf.Extras) new TExtras(*Form1);
   Application->CreateForm(F_Anzeige);
   Form1->ZeigeDreiD = [](const TBrett& Stellung) { F_Anzeige->ZeigeStellung(Stellung); };
   Application->Run();

@@ -26,8 +26,8 @@ TEST(Befehlszeile, HelpNamesEveryOptionAndTheExitStatusesInGerman) {
   EXPECT_EQ(l.Fehler, "");
   EXPECT_EQ(l.Aus.rfind("Aufruf: turmelo3d [OPTION]…\n", 0), 0u) << l.Aus;
   for (const char* Text :
-       {"\n  --help", "\n  --version", "-platform NAME", "-display ANZEIGE", "\n  0  das Fenster",
-        "\n  1  keine grafische Anzeige", "\n  2  ein Fehler"})
+       {"\n  --extras", "\n  --help", "\n  --version", "-platform NAME", "-display ANZEIGE",
+        "\n  0  das Fenster", "\n  1  keine grafische Anzeige", "\n  2  ein Fehler"})
     EXPECT_NE(l.Aus.find(Text), std::string::npos) << Text << " missing in\n" << l.Aus;
 }
 
@@ -82,4 +82,17 @@ TEST(Befehlszeile, WithoutDisplayAndWithoutOptionsEndsWithStatus1) {
   const TLauf l = OhneAnzeige({});
   EXPECT_EQ(l.Status, 1);
   EXPECT_NE(l.Fehler.find("keine grafische Anzeige"), std::string::npos) << l.Fehler;
+}
+
+// --extras is taken as a way to play: the program goes on to look for a display, wherever
+// the option stands among Qt's, and leaves help and version as they are.
+TEST(Befehlszeile, ExtrasIsAnOptionToPlayWith) {
+  for (const std::vector<std::string>& Argumente :
+       {std::vector<std::string>{"--extras"}, {"-style", "Fusion", "--extras", "-reverse"}}) {
+    const TLauf l = OhneAnzeige(Argumente);
+    EXPECT_EQ(l.Status, 1) << Argumente.front();
+    EXPECT_NE(l.Fehler.find("keine grafische Anzeige"), std::string::npos) << l.Fehler;
+  }
+  EXPECT_EQ(OhneAnzeige({"--extras", "--version"}).Aus, "3D-Turmelo " TURMELO_VERSION "\n");
+  EXPECT_EQ(OhneAnzeige({"--extras", "--help"}).Aus, OhneAnzeige({"--help"}).Aus);
 }
