@@ -83,18 +83,22 @@ bool Affe::Handle() {
 }
 
 bool Affe::KlickeStab() {
-  const int sx = Zufall(4), sy = Zufall(4);
-  Notiere("click rod " + std::to_string(sx) + std::to_string(sy));
-  const QPoint p = Stabspitze(h_, sx, sy);
-  x_.Klicke(p.x(), p.y());
-  return true;
+  return Stab(true);
 }
 
 bool Affe::ZeigeAufStab() {
+  return Stab(false);
+}
+
+bool Affe::Stab(bool klicken) {
   const int sx = Zufall(4), sy = Zufall(4);
-  Notiere("point at rod " + std::to_string(sx) + std::to_string(sy));
+  Notiere(std::string(klicken ? "click" : "point at") + " rod " + std::to_string(sx) +
+          std::to_string(sy));
   const QPoint p = Stabspitze(h_, sx, sy);
-  x_.Zeige(p.x(), p.y());
+  if (klicken)
+    x_.Klicke(p.x(), p.y());
+  else
+    x_.Zeige(p.x(), p.y());
   return true;
 }
 

@@ -45,7 +45,8 @@ class Affe {
   bool VersteckeAnsicht();
   bool DrueckeTaste();
 
-  int Zufall(int anzahl);  // 0 .. anzahl - 1
+  bool Stab(bool klicken);  // a random rod, clicked or only pointed at
+  int Zufall(int anzahl);   // 0 .. anzahl - 1
   void Notiere(std::string handlung);
   bool Scheitere(std::string was);
   bool AnsichtDa();

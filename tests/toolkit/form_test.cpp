@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "tests/support/screen.h"
+#include "tests/toolkit/menubar.h"
 #include "toolkit/menus.h"
 #include "toolkit/shape.h"
 
@@ -23,13 +24,7 @@ class FormSize : public ::testing::TestWithParam<TSizeCase> {};
 TEST_P(FormSize, ClientAreaIsOuterSizeLessTheClassicFrame) {
   const TSizeCase& C = GetParam();
   TForm Form;
-  if (C.WithMenu) {
-    auto* Bar = new TMainMenu(&Form);
-    auto* Item = new TMenuItem(&Form);
-    Item->Caption = "Info";
-    Bar->Add(Item);
-    Form.Menu = Bar;
-  }
+  if (C.WithMenu) GiveMenuBar(Form);
   Form.Width = C.Width;
   Form.Height = C.Height;
   Form.Show();

@@ -7,13 +7,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
 #include "tests/support/screen.h"
+#include "tests/toolkit/menubar.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/menus.h"
 
 namespace {
 
@@ -51,13 +50,7 @@ class Placement : public ::testing::TestWithParam<TPlacementCase> {
  protected:
   void Build(TForm& Form) {
     const TPlacementCase& C = GetParam();
-    if (C.WithMenu) {
-      auto* Bar = new TMainMenu(&Form);
-      auto* Item = new TMenuItem(&Form);
-      Item->Caption = "Info";
-      Bar->Add(Item);
-      Form.Menu = Bar;
-    }
+    if (C.WithMenu) GiveMenuBar(Form);
     Form.Width = C.Width;
     Form.Height = C.Height;
   }
