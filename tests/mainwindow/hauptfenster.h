@@ -137,6 +137,37 @@ class Hauptfenster : public ::testing::Test {
     const auto Leere = std::count(Feld.begin(), Feld.end(), Leer);
     return Marken == 4 || (Marken == 0 && Leere == 0);
   }
+  // The balls on the form and the cells of the game agree: one ball and one rod piece per
+  // occupied cell, in the colour of the cell's player (or of the winner on a marked cell).
+  void PruefeAbgleich() {
+    const TBrett& B = Form->Spiel->Brett;
+    int Belegt = 0;
+    for (int x = 0; x < 4; ++x)
+      for (int y = 0; y < 4; ++y)
+        for (int z = 0; z < 4; ++z) {
+          const std::uint8_t Code = B.Zelle(x, y, z);
+          TShape* Kugel = Figur(Ball(x, y, z));
+          TShape* Stueck = Figur(Stab(x, y) + std::to_string(z));
+          if (Code == Leer) {
+            EXPECT_EQ(Kugel, nullptr) << Ball(x, y, z);
+            EXPECT_EQ(Stueck, nullptr);
+            continue;
+          }
+          ++Belegt;
+          ASSERT_NE(Kugel, nullptr) << Ball(x, y, z);
+          ASSERT_NE(Stueck, nullptr);
+          const TColor Erwartet = Code == 1 || Code == MarkeSiegBlau ? clBlue : clRed;
+          if (Kugel->Brush.Color != clWhite) {
+            EXPECT_EQ(Kugel->Brush.Color, Erwartet);
+          }
+        }
+    EXPECT_EQ(static_cast<int>(KugelnUndStuecke().size()), 2 * Belegt);
+  }
+  int Belegt() const {
+    int N = 0;
+    for (std::uint8_t Code : Form->Spiel->Brett.Feld) N += Code != Leer;
+    return N;
+  }
 
   std::unique_ptr<TForm1> Form;
   TSkript Skript;

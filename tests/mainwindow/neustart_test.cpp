@@ -1,5 +1,5 @@
-// "Neues Spiel starten" chosen again and again while a game runs: the stack and the heap must
-// stay as they were, and the last game must still play to its end.
+// "Neues Spiel starten" chosen while a game runs: the old game goes at once, the new one is
+// played to its end, and chosen again and again it leaves the stack and the heap as they were.
 #include <malloc.h>
 
 #include <algorithm>
@@ -133,5 +133,61 @@ INSTANTIATE_TEST_SUITE_P(BothKindsOfPump, ManyNewGames,
                                            TDauerCase{"ComputersAtTheHighestStrength",
                                                       &TForm1::MI_co_co, &TForm1::MI_staerke4, 0}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct TNeuCase {
+  const char* Name;
+  TMenuItem* TForm1::*Modus;
+};
+
+class NewGameDuringAGame : public Hauptfenster, public ::testing::WithParamInterface<TNeuCase> {};
+
+TEST_P(NewGameDuringAGame, ReplacesItAtOnceWithTheMenusChoicesAndPlaysItToTheEnd) {
+  ((*Form).*GetParam().Modus)->Click();
+  const bool Menschen = Form->MI_sp_sp->Checked;
+  if (Menschen) Zuege({{0, 0}, {1, 1}, {2, 2}});
+  Skript.Wenn([&] { return Belegt() == 3 && (!Menschen || Skript.WartetAufMensch()); },
+              [&] {
+                Form->MI_co_co->Click();
+                Form->mi_staerke2->Click();
+                Form->Starten1->Click();
+                EXPECT_TRUE(KugelnUndStuecke().empty());
+                EXPECT_EQ(Belegt(), 0);
+                EXPECT_EQ(Form->Spiel->Spielerart[1], Computer);
+                EXPECT_EQ(Form->Spiel->Spielerart[2], Computer);
+                EXPECT_EQ(Form->Spiel->Suchtiefe, 3);
+              });
+  Skript.Start();
+  Form->Starten1->Click();
+  ASSERT_TRUE(Skript.Fertig());
+  EXPECT_TRUE(SpielVorbei());
+  PruefeAbgleich();
+  EXPECT_EQ(Form->Spiel->Spielerart[1], KeinSpieler);
+  EXPECT_FALSE(Form->Abbruch);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEitherWait, NewGameDuringAGame,
+                         ::testing::Values(TNeuCase{"WhileAHumanIsToMove", &TForm1::MI_sp_sp},
+                                           TNeuCase{"WhileTheComputerIsToMove", &TForm1::MI_co_co}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+using NewGame = Hauptfenster;
+
+TEST_F(NewGame, ClickAndNewGameInOnePumpLeavesTheNewGameEmpty) {
+  Form->MI_sp_sp->Click();
+  Zuege({{0, 0}, {1, 1}});
+  Skript.BeiMensch([&] {
+    Spiele(2, 2);  // ends the wait, but the game it was meant for is gone before it counts
+    Form->Starten1->Click();
+  });
+  Skript.BeiMensch([&] {
+    EXPECT_EQ(Belegt(), 0);
+    EXPECT_TRUE(KugelnUndStuecke().empty());
+    Form->Beenden1->Click();
+  });
+  Skript.Start();
+  Form->Starten1->Click();
+  EXPECT_TRUE(Skript.Fertig());
+  EXPECT_EQ(Belegt(), 0);
+}
 
 }  // namespace

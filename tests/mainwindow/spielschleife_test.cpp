@@ -6,37 +6,6 @@ namespace {
 
 class GameLoop : public Hauptfenster {
  protected:
-  // The balls on the form and the cells of the game agree: one ball and one rod piece per
-  // occupied cell, in the colour of the cell's player (or of the winner on a marked cell).
-  void PruefeAbgleich() {
-    const TBrett& B = Form->Spiel->Brett;
-    int Belegt = 0;
-    for (int x = 0; x < 4; ++x)
-      for (int y = 0; y < 4; ++y)
-        for (int z = 0; z < 4; ++z) {
-          const std::uint8_t Code = B.Zelle(x, y, z);
-          TShape* Kugel = Figur(Ball(x, y, z));
-          TShape* Stueck = Figur(Stab(x, y) + std::to_string(z));
-          if (Code == Leer) {
-            EXPECT_EQ(Kugel, nullptr) << Ball(x, y, z);
-            EXPECT_EQ(Stueck, nullptr);
-            continue;
-          }
-          ++Belegt;
-          ASSERT_NE(Kugel, nullptr) << Ball(x, y, z);
-          ASSERT_NE(Stueck, nullptr);
-          const TColor Erwartet = Code == 1 || Code == MarkeSiegBlau ? clBlue : clRed;
-          if (Kugel->Brush.Color != clWhite) {
-            EXPECT_EQ(Kugel->Brush.Color, Erwartet);
-          }
-        }
-    EXPECT_EQ(static_cast<int>(KugelnUndStuecke().size()), 2 * Belegt);
-  }
-  int Belegt() const {
-    int N = 0;
-    for (std::uint8_t Code : Form->Spiel->Brett.Feld) N += Code != Leer;
-    return N;
-  }
   void Tick() { Form->Ti_Siegerehrung->OnTimer(Form->Ti_Siegerehrung); }
 };
 
@@ -134,60 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 clRed,
                                 {{0, 3, 0}, {1, 2, 0}, {2, 1, 0}, {3, 0, 0}}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
-
-struct TNeuCase {
-  const char* Name;
-  TMenuItem* TForm1::*Modus;
-};
-
-class NewGameDuringAGame : public GameLoop, public ::testing::WithParamInterface<TNeuCase> {};
-
-TEST_P(NewGameDuringAGame, ReplacesItAtOnceWithTheMenusChoicesAndPlaysItToTheEnd) {
-  ((*Form).*GetParam().Modus)->Click();
-  const bool Menschen = Form->MI_sp_sp->Checked;
-  if (Menschen) Zuege({{0, 0}, {1, 1}, {2, 2}});
-  Skript.Wenn([&] { return Belegt() == 3 && (!Menschen || Skript.WartetAufMensch()); },
-              [&] {
-                Form->MI_co_co->Click();
-                Form->mi_staerke2->Click();
-                Form->Starten1->Click();
-                EXPECT_TRUE(KugelnUndStuecke().empty());
-                EXPECT_EQ(Belegt(), 0);
-                EXPECT_EQ(Form->Spiel->Spielerart[1], Computer);
-                EXPECT_EQ(Form->Spiel->Spielerart[2], Computer);
-                EXPECT_EQ(Form->Spiel->Suchtiefe, 3);
-              });
-  Skript.Start();
-  Form->Starten1->Click();
-  ASSERT_TRUE(Skript.Fertig());
-  EXPECT_TRUE(SpielVorbei());
-  PruefeAbgleich();
-  EXPECT_EQ(Form->Spiel->Spielerart[1], KeinSpieler);
-  EXPECT_FALSE(Form->Abbruch);
-}
-
-INSTANTIATE_TEST_SUITE_P(InEitherWait, NewGameDuringAGame,
-                         ::testing::Values(TNeuCase{"WhileAHumanIsToMove", &TForm1::MI_sp_sp},
-                                           TNeuCase{"WhileTheComputerIsToMove", &TForm1::MI_co_co}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
-
-TEST_F(GameLoop, ClickAndNewGameInOnePumpLeaveTheNewGameEmpty) {
-  Form->MI_sp_sp->Click();
-  Zuege({{0, 0}, {1, 1}});
-  Skript.BeiMensch([&] {
-    Spiele(2, 2);  // ends the wait, but the game it was meant for is gone before it counts
-    Form->Starten1->Click();
-  });
-  Skript.BeiMensch([&] {
-    EXPECT_EQ(Belegt(), 0);
-    EXPECT_TRUE(KugelnUndStuecke().empty());
-    Form->Beenden1->Click();
-  });
-  Skript.Start();
-  Form->Starten1->Click();
-  EXPECT_TRUE(Skript.Fertig());
-  EXPECT_EQ(Belegt(), 0);
-}
 
 TEST_F(GameLoop, ClosingWhileTheComputersPlayPlacesNoFurtherBall) {
   int BeimSchliessen = -1;
