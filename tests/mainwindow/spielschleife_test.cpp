@@ -109,7 +109,7 @@ TEST_F(GameLoop, ClosingWhileTheComputersPlayPlacesNoFurtherBall) {
   Skript.Wenn([&] { return Belegt() == 4; },
               [&] {
                 BeimSchliessen = Belegt();
-                Form->Close();
+                CloseAsTheWindowSystem(*Form);
               });
   Skript.Start();
   Form->Starten1->Click();
