@@ -1,6 +1,7 @@
 #include "tests/e2e/bedienung.h"
 
 #include <QImage>
+#include <iterator>
 
 namespace {
 
@@ -33,10 +34,20 @@ bool LetzterEintragDa(const QImage& b) {
   return false;
 }
 
+// Where a menu's caption sits on the bar: "Extras", when there, pushes "Info" one place on.
+int Mitte(const Hauptfenster& h, Menue menue) {
+  const bool extras = h.Eintragsmitte.size() == std::size(Eintraege);
+  int platz = menue;
+  if (menue == MenueExtras) platz = MenueInfo;
+  if (menue == MenueInfo && extras) platz = MenueInfo + 1;
+  return h.Eintragsmitte[platz];
+}
+
 }  // namespace
 
 std::optional<Hauptfenster> FindeHauptfenster(XSitzung& x, int massstab,
-                                              std::chrono::milliseconds frist) {
+                                              std::chrono::milliseconds frist, bool extras) {
+  const std::size_t menues = std::size(Eintraege) - (extras ? 0 : 1);
   const auto lage = x.WarteAufFenster("3D-Turmelo", frist);
   if (!lage) return std::nullopt;
   Hauptfenster h{*lage, massstab, lage->Hoehe - ClientHoehe * massstab, {}};
@@ -45,16 +56,16 @@ std::optional<Hauptfenster> FindeHauptfenster(XSitzung& x, int massstab,
       h.Lage,
       [&](const QImage& b) {
         h.Eintragsmitte = Beschriftungen(b, h.MenueHoehe, massstab);
-        return h.Eintragsmitte.size() == 4;
+        return h.Eintragsmitte.size() == menues;
       },
       frist);
-  if (h.Eintragsmitte.size() != 4) return std::nullopt;
+  if (h.Eintragsmitte.size() != menues) return std::nullopt;
   return h;
 }
 
 bool Waehle(XSitzung& x, const Hauptfenster& h, Menue menue, int eintrag,
             std::chrono::milliseconds frist) {
-  x.Klicke(h.Lage.Links + h.Eintragsmitte[menue], h.Lage.Oben + h.MenueHoehe / 2);
+  x.Klicke(h.Lage.Links + Mitte(h, menue), h.Lage.Oben + h.MenueHoehe / 2);
   if (Eintraege[menue] == 0) return true;
   const auto liste = x.WarteAufMenue(frist);
   if (!liste) return false;
@@ -67,8 +78,7 @@ bool Waehle(XSitzung& x, const Hauptfenster& h, Menue menue, int eintrag,
 }
 
 bool Antwortet(XSitzung& x, const Hauptfenster& h, std::chrono::milliseconds frist) {
-  const QPoint eintrag(h.Lage.Links + h.Eintragsmitte[MenueSpieler],
-                       h.Lage.Oben + h.MenueHoehe / 2);
+  const QPoint eintrag(h.Lage.Links + Mitte(h, MenueSpieler), h.Lage.Oben + h.MenueHoehe / 2);
   x.Klicke(eintrag.x(), eintrag.y());
   const auto liste = x.WarteAufMenue(frist);
   if (!liste) return false;

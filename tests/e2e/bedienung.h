@@ -9,12 +9,15 @@
 
 #include "tests/e2e/x_session.h"
 
-// The menus of the bar, from the left, and how many entries each opens ("Info" opens none:
-// it is chosen on the bar itself).
-enum Menue { MenueSpiel, MenueSpieler, MenueStaerke, MenueInfo };
-inline constexpr int Eintraege[] = {3, 4, 4, 0};
-// The entries of "Spiel".
+// The menus of the bar and how many entries each opens ("Info" opens none: it is chosen on
+// the bar itself). Started with --extras, the bar holds "Extras" between "Spielstärke" and
+// "Info".
+enum Menue { MenueSpiel, MenueSpieler, MenueStaerke, MenueInfo, MenueExtras };
+inline constexpr int Eintraege[] = {3, 4, 4, 0, 5};
+// The entries of "Spiel", "Spieler" and "Extras".
 enum SpielEintrag { NeuesSpiel, Beenden, Anzeigen };
+enum SpielerEintrag { MenschMensch, MenschComputer, ComputerMensch, ComputerComputer };
+enum ExtrasEintrag { Zuruecknehmen, Tipp, Zugliste, Speichern, Laden };
 
 // The main window's client area is 405 x 296 pixels of the form below its menu bar.
 constexpr int ClientBreite = 405;
@@ -27,9 +30,10 @@ struct Hauptfenster {
   std::vector<int> Eintragsmitte;  // where each menu sits on the bar, from the window's left
 };
 
-// Waits for the window "3D-Turmelo" and for its menu bar to show its four menus.
+// Waits for the window "3D-Turmelo" and for its menu bar to show its four menus, or five
+// with the extras.
 std::optional<Hauptfenster> FindeHauptfenster(XSitzung& x, int massstab,
-                                              std::chrono::milliseconds frist);
+                                              std::chrono::milliseconds frist, bool extras = false);
 
 // Chooses an entry (counted from 0) of a menu as a click does, once the menu shows; "Info"
 // is clicked on the bar. False if the menu did not open in time.

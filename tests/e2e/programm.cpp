@@ -11,7 +11,12 @@
 #include <fstream>
 #include <stdexcept>
 
-Programm::Programm(const std::string& pfad, const std::map<std::string, std::string>& umgebung) {
+Programm::Programm(const std::string& pfad, const std::map<std::string, std::string>& umgebung,
+                   const std::vector<std::string>& argumente) {
+  // Made before the fork: the child only reads it.
+  std::vector<char*> argv{const_cast<char*>(pfad.c_str())};
+  for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   int rohr[2];
   if (pipe(rohr) != 0) throw std::runtime_error("pipe");
   pid_ = fork();
@@ -24,7 +29,7 @@ Programm::Programm(const std::string& pfad, const std::map<std::string, std::str
       else
         setenv(name.c_str(), wert.c_str(), 1);
     }
-    execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
+    execv(pfad.c_str(), argv.data());
     _exit(127);
   }
   close(rohr[1]);

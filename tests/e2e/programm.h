@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct Ausgang {
   bool Normal = false;  // ended by exit(), not by a signal
@@ -17,9 +18,10 @@ struct Ausgang {
 
 class Programm {
  public:
-  // Starts `pfad` with the current environment changed by `umgebung` (an empty value
-  // removes the variable).
-  Programm(const std::string& pfad, const std::map<std::string, std::string>& umgebung);
+  // Starts `pfad` with `argumente` and the current environment changed by `umgebung` (an
+  // empty value removes the variable).
+  Programm(const std::string& pfad, const std::map<std::string, std::string>& umgebung,
+           const std::vector<std::string>& argumente = {});
   ~Programm();  // kills the program if it still runs
   Programm(const Programm&) = delete;
   Programm& operator=(const Programm&) = delete;
