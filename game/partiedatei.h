@@ -11,6 +11,9 @@
 #include "game/verlauf.h"
 
 inline constexpr std::string_view PartieKopfzeile = "3D-Turmelo-Partie 1";
+// A saved game has at most one line a move and a few comments; a larger file is not one,
+// and whoever reads files refuses it before reading it whole.
+inline constexpr std::size_t GroesstePartiedatei = 64 * 1024;
 
 enum class TPartiefehler {
   UnbekannteKopfzeile,  // the first line is not the header above

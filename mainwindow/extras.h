@@ -16,8 +16,6 @@
 
 // The hint looks one level deeper than "sehr stark".
 inline constexpr std::int32_t Tipptiefe = 6;
-// A saved game has at most one line a move and a few comments; anything larger is not one.
-inline constexpr std::size_t GroesstePartiedatei = 64 * 1024;
 inline constexpr const char* Partiefilter = "3D-Turmelo-Partie (*.turmelo)";
 
 class TExtras : public TComponent {
