@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "tests/extras/extrafenster.h"
 
@@ -91,6 +92,7 @@ struct TSchlechteDatei {
   const char* Name;
   std::string Inhalt;
   std::string Meldung;  // part of the message box's text
+  friend void PrintTo(const TSchlechteDatei& D, std::ostream* os) { *os << D.Name; }
 };
 
 class BadFiles : public SavedGames, public ::testing::WithParamInterface<TSchlechteDatei> {};

@@ -1,4 +1,6 @@
 // Taking back moves with Ctrl+Z in every player mode and after a won game.
+#include <ostream>
+
 #include "tests/extras/extrafenster.h"
 
 namespace {
@@ -26,6 +28,7 @@ struct TFall {
   int Menschenzuege;    // moves the human makes before taking back
   std::size_t Vorher;   // moves on the board then
   std::size_t Bleiben;  // moves left after the take-back
+  friend void PrintTo(const TFall& F, std::ostream* os) { *os << F.Name; }
 };
 
 class TakeBackInEachMode : public TakeBack, public ::testing::WithParamInterface<TFall> {};
