@@ -69,6 +69,8 @@ TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
       Zensus = true;
     } else if (a == "--selfplay") {
       Selbstspiel = true;
+    } else if (a == "--game") {
+      A.Spieldatei = Wert();
     } else {
       throw TEingabefehler{"unknown option '" + a + "'"};
     }
@@ -79,6 +81,16 @@ TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
     return false;
   };
   if (Zensus && Selbstspiel) throw TEingabefehler{"--census and --selfplay exclude each other"};
+  if (A.Spieldatei) {
+    for (const char* Andere : {"--census", "--selfplay"})
+      if (Gegeben(Andere)) throw TEingabefehler{std::string("--game excludes ") + Andere};
+    for (const char* Andere : {"--depth2", "--seed", "--json"})
+      if (Gegeben(Andere)) throw TEingabefehler{std::string("--game takes no ") + Andere};
+    if (!Positionen.empty())
+      throw TEingabefehler{"--game takes no BOARD, but got '" + Positionen[0] + "'"};
+    A.Aufgabe = TAufgabe::Spielanalyse;
+    return A;
+  }
   if (!Selbstspiel && Gegeben("--depth2"))
     throw TEingabefehler{"--depth2 applies only to --selfplay"};
   if (Zensus && (Gegeben("--depth") || Gegeben("--seed") || Gegeben("--threads")))

@@ -8,7 +8,7 @@
 
 #include "tools/eingabefehler.h"
 
-enum class TAufgabe { Suche, Zensus, Selbstspiel, Hilfe, Version };
+enum class TAufgabe { Suche, Zensus, Selbstspiel, Spielanalyse, Hilfe, Version };
 
 // Exit statuses.
 inline constexpr int Erfolg = 0;
@@ -30,6 +30,7 @@ struct TAuftrag {
   bool Json = false;
   std::string Brett;
   std::optional<std::string> Spieler;
+  std::optional<std::string> Spieldatei;  // a saved game to look at move by move
 };
 
 // Throws TEingabefehler.

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/brett.h"
+#include "game/partiedatei.h"
 #include "tools/befehlszeile.h"
+#include "tools/spieldatei.h"
 
 namespace {
 std::string Zahl(long n) {
@@ -16,11 +18,13 @@ std::string Gebrauch() {
          "       turmelo-analyse --census [--json] BOARD [PLAYER]\n"
          "       turmelo-analyse --selfplay [--depth N] [--depth2 M] [--seed S] [--threads T] "
          "[--json]\n"
+         "       turmelo-analyse --game FILE [--depth N] [--threads T]\n"
          "       turmelo-analyse --help | --version\n"
          "\n"
          "Searches a position of 3D-Turmelo, four in a row on a 4x4x4 board, as the game's\n"
          "computer player does; with --census, shows what the rules see in it; with\n"
-         "--selfplay, plays a game between two computer players from the empty board.\n"
+         "--selfplay, plays a game between two computer players from the empty board; with\n"
+         "--game, looks at a game saved by turmelo3d --extras move by move.\n"
          "\n"
          "Options:\n"
          "  --depth N    plies to search, " +
@@ -39,6 +43,7 @@ std::string Gebrauch() {
          "               core); the results do not depend on it\n"
          "  --census     count the lines by their sums instead of searching\n"
          "  --selfplay   play a whole game instead of searching one position\n"
+         "  --game FILE  value every move of the saved game in FILE at --depth\n"
          "  --json       print one JSON object with the same facts instead of lines of text\n"
          "  --help       print this text and exit\n"
          "  --version    print the version and exit\n"
@@ -67,6 +72,15 @@ std::string Gebrauch() {
          "order).\n"
          "Output of --selfplay: one line X Y Z for each ball, the cell it came to rest in;\n"
          "then winner 1|2 or draw; and line X Y Z ... for the winning line.\n"
+         "Output of --game: for each move N of the game, N X Y played V best B: its column,\n"
+         "the value of the move played and of the best move for the player who made it;\n"
+         "then mistake if it is worse than the best by more than " +
+         Zahl(Fehlermarge) +
+         ". A last line says\n"
+         "winner 1|2, draw or unfinished. FILE is a saved game: the first line\n"
+         "3D-Turmelo-Partie 1, then a column X Y a line, # comments; at most " +
+         Zahl(static_cast<long>(GroesstePartiedatei)) +
+         " bytes.\n"
          "With --json, the same facts in one object: value, moves [{x, y, value}], best\n"
          "{x, y}, visited, leaves, rng, time_ms; or counts, score, over, line [[x, y, z]]\n"
          "(null without one); or moves [[x, y, z]], winner (null for a draw), draw, line.\n"
@@ -80,7 +94,8 @@ std::string Gebrauch() {
          "  the position to search is already over (a line of four or a full board)\n"
          "  " +
          Zahl(FehlerInDerEingabe) +
-         "  a bad command line, BOARD or PLAYER; one line on standard error says what\n"
+         "  a bad command line, BOARD or PLAYER, or a FILE that cannot be read or is not\n"
+         "     a saved game; one line on standard error says what (for FILE: which line)\n"
          "  " +
          Zahl(AndererFehler) + "  any other failure, such as too little memory\n";
 }

@@ -13,9 +13,10 @@ TEST(AnalyseHilfe, NamesEveryOptionTheBoardAndTheExitStatuses) {
     EXPECT_EQ(Lauf.Fehler, "");
     const std::string& h = Lauf.Aus;
     EXPECT_EQ(h.rfind("usage: turmelo-analyse ", 0), 0U) << h;
-    for (const char* Wort : {"--depth", "--depth2", "--seed", "--threads", "--census", "--selfplay",
-                             "--json", "--help", "--version", "BOARD", "PLAYER", "x*16 + y*4 + z",
-                             "rng S", "Exit status", "  0  ", "  1  ", "  2  ", "  3  "})
+    for (const char* Wort :
+         {"--depth", "--depth2", "--seed", "--threads", "--census", "--selfplay", "--game",
+          "--json", "--help", "--version", "BOARD", "PLAYER", "x*16 + y*4 + z", "rng S",
+          "Exit status", "  0  ", "  1  ", "  2  ", "  3  "})
       EXPECT_NE(h.find(Wort), std::string::npos) << Wort;
   }
 }

@@ -1,0 +1,22 @@
+// A saved game looked at move by move: for each move the value of the column played and of
+// the best one at the search's depth, and a mark where the player gave away more than
+// Fehlermarge.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "game/analyse.h"
+#include "game/regeln.h"
+#include "game/verlauf.h"
+
+// A move is marked when it is worse than the best by more than the opponent gains from a
+// line of three of their own.
+inline constexpr std::int32_t Fehlermarge = Gewichte[4];
+
+// The moves of the saved game in Datei, read as the game reads it. Throws TEingabefehler
+// with the file, the line and the fault when Datei cannot be read or is not such a game.
+TVerlauf LiesSpieldatei(const std::string& Datei);
+
+// One line a move, then how the game stands at its end.
+void ZeigeSpielanalyse(std::ostream& Aus, const TVerlauf& Verlauf, int Tiefe, const TSuchart& Art);
