@@ -59,8 +59,9 @@ TExtras::TExtras(TForm1& Form) : TComponent(&Form), form_(Form) {
       Eintrag("MI_Zuruecknehmen", "Zug zurücknehmen", "Ctrl+Z", &TExtras::MI_ZuruecknehmenClick);
   MI_Tipp = Eintrag("MI_Tipp", "Tipp", "H", &TExtras::MI_TippClick);
   MI_Zugliste = Eintrag("MI_Zugliste", "Zugliste", "", &TExtras::MI_ZuglisteClick);
-  MI_Speichern = Eintrag("MI_Speichern", "Partie speichern …", "", &TExtras::MI_SpeichernClick);
-  MI_Laden = Eintrag("MI_Laden", "Partie laden …", "", &TExtras::MI_LadenClick);
+  MI_Speichern =
+      Eintrag("MI_Speichern", "Partie speichern …", "Ctrl+S", &TExtras::MI_SpeichernClick);
+  MI_Laden = Eintrag("MI_Laden", "Partie laden …", "Ctrl+O", &TExtras::MI_LadenClick);
 
   OD_Partie = new TOpenDialog(this);
   SD_Partie = new TSaveDialog(this);

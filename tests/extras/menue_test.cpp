@@ -64,8 +64,8 @@ using ExtrasMenu = Extrafenster;
 TEST_F(ExtrasMenu, ComesBetweenStrengthAndInfoWithItsShortcuts) {
   std::vector<TEintrag> Erwartet = Entworfen;
   const std::vector<TEintrag> Extras{
-      {"Extras", ""},   {"Zug zurücknehmen", "Ctrl+Z"}, {"Tipp", "H"},
-      {"Zugliste", ""}, {"Partie speichern …", ""},     {"Partie laden …", ""}};
+      {"Extras", ""},   {"Zug zurücknehmen", "Ctrl+Z"},   {"Tipp", "H"},
+      {"Zugliste", ""}, {"Partie speichern …", "Ctrl+S"}, {"Partie laden …", "Ctrl+O"}};
   Erwartet.insert(Erwartet.end() - 1, Extras.begin(), Extras.end());
   EXPECT_EQ(AlleEintraege(*Form), Erwartet);
 }
