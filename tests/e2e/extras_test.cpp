@@ -122,6 +122,13 @@ TEST_F(Extras, TakeBackByTheMenuClearsTheLastMovesFromTheScreen) {
 
   // Blue is to move again, on the rod red had taken.
   ASSERT_NO_FATAL_FAILURE(Ziehe(Roter, Blau));
+
+  // With the extras, too, the program ends at once and cleanly when its window is closed.
+  x_.SchliesseFenster(h_->Lage);
+  const auto ende = spiel_.WarteAufEnde(Frist);
+  ASSERT_TRUE(ende) << "the program did not end after its main window was closed";
+  EXPECT_TRUE(ende->Normal);
+  EXPECT_EQ(ende->Status, 0) << ende->Fehlerausgabe;
 }
 
 TEST_F(Extras, HintByTheMenuAndItsKeyMarksTheWinningRodAndATakeBackEndsTheCeremony) {
