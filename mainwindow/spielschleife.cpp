@@ -78,10 +78,10 @@ bool TForm1::SpieleZuEnde() {
   }
 
   const TLinienZahl Zahl = Spiel->Linien(Spiel->Brett);
-  if (Zahl[4] > 0 || Zahl[20] > 0) {
+  if (Zahl[VierSumme(Spieler1)] > 0 || Zahl[VierSumme(Spieler2)] > 0) {
     StarteSiegerehrung();
     // The winner is the player who is not to move.
-    const std::uint8_t Marke = Spiel->Brett.AmZug == 1 ? MarkeSiegRot : MarkeSiegBlau;
+    const std::uint8_t Marke = Spiel->Brett.AmZug == Spieler1 ? MarkeSiegRot : MarkeSiegBlau;
     for (const TFeld& Feld : Spiel->Siegerlinie) Spiel->Brett.Zelle(Feld.X, Feld.Y, Feld.Z) = Marke;
   }
   Spiel->Spielerart[1] = KeinSpieler;
