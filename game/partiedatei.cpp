@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr std::string_view BytereihenfolgeMarke = "\xEF\xBB\xBF";
+
 bool Leerraum(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -28,6 +30,8 @@ std::optional<int> Koordinate(std::string_view Wort) {
 }  // namespace
 
 TGelesenePartie LiesPartie(std::string_view Text) {
+  // Some editors begin a text with the byte-order mark of UTF-8; it is no part of the game.
+  if (Text.starts_with(BytereihenfolgeMarke)) Text.remove_prefix(BytereihenfolgeMarke.size());
   TGelesenePartie Ergebnis;
   std::size_t Nummer = 0;
   while (!Text.empty() || Nummer == 0) {

@@ -26,6 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
         TGuterText{"CommentsAndBlankLines",
                    "3D-Turmelo-Partie 1\n# Eröffnung\n\n  0 3  # Ecke\n\t1 2\n#\n",
                    {{0, 3}, {1, 2}}},
+        TGuterText{"ByteOrderMarkOfUtf8",
+                   "\xEF\xBB\xBF"
+                   "3D-Turmelo-Partie 1\n1 3\n",
+                   {{1, 3}}},
         TGuterText{"WindowsLineEnds", "3D-Turmelo-Partie 1\r\n2 2\r\n0 0\r\n", {{2, 2}, {0, 0}}},
         TGuterText{"AWonGameToItsLastMove",
                    "3D-Turmelo-Partie 1\n0 0\n1 0\n0 0\n1 0\n0 0\n1 0\n0 0\n# vorbei\n",
@@ -55,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BadGameTexts,
     ::testing::Values(
         TSchlechterText{"Empty", "", {1, Kopf}, 0},
+        TSchlechterText{"TwoByteOrderMarks",
+                        "\xEF\xBB\xBF\xEF\xBB\xBF"
+                        "3D-Turmelo-Partie 1\n",
+                        {1, Kopf},
+                        0},
         TSchlechterText{"OtherVersion", "3D-Turmelo-Partie 2\n0 0\n", {1, Kopf}, 0},
         TSchlechterText{"CommentFirst", "# 3D-Turmelo-Partie 1\n0 0\n", {1, Kopf}, 0},
         TSchlechterText{"Binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), {1, Kopf}, 0},
