@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test.
-#   --sanitize  all of it once more under AddressSanitizer and UBSan
-#   --tsan      the engine and the analysis tool under ThreadSanitizer, with their tests
+# Installs what is missing, builds everything with warnings as errors in build-tests/ (apart
+# from the game's own build/) and runs every test.
+#   --sanitize  all of it once more under AddressSanitizer and UBSan, in build-sanitize/
+#   --tsan      the engine and the analysis tool under ThreadSanitizer, in build-tsan/
+#   --help      show this usage
 # Under a sanitizer any finding fails the run.
+usage() { echo "usage: $0 [--sanitize | --tsan | --help]"; }
+case "${1:-}" in
+  "" | --sanitize | --tsan) ;;
+  --help) usage; exit 0 ;;
+  *) usage >&2; exit 2 ;;
+esac
+if [ $# -gt 1 ]; then usage >&2; exit 2; fi
 ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$ROOT/scripts/common.sh"
 install_missing "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
@@ -11,7 +20,7 @@ EVERYTHING=(-DBUILD_TESTING=ON -DTURMELO_BUILD_BENCHMARKS=ON)
 # uninitialised values inside its own vector intrinsics, so there they are only shown.
 case "${1:-}" in
   "")
-    DIR=$ROOT/build
+    DIR=$ROOT/build-tests
     build "$DIR" "${EVERYTHING[@]}" -DTURMELO_WERROR=ON
     ctest --test-dir "$DIR" --output-on-failure --no-tests=error -j "$(nproc)"
     ;;
@@ -37,9 +46,5 @@ case "${1:-}" in
     "${FIXED[@]}" cmake --build "$DIR" --target game_tests tool_tests
     "${FIXED[@]}" ctest --test-dir "$DIR" --output-on-failure --no-tests=error -j "$(nproc)" \
       -R '^(game|tool)\.'
-    ;;
-  *)
-    echo "usage: $0 [--sanitize | --tsan]" >&2
-    exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 #include "app/befehlszeile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -36,9 +37,14 @@ bool Enthaelt(const auto& Liste, std::string_view Name) {
   return std::find(std::begin(Liste), std::end(Liste), Name) != std::end(Liste);
 }
 
+// Every message of the program starts with its name, as the shell's own messages do.
+constexpr std::string_view Vorsilbe = "turmelo3d: ";
+
 TAufruf Fehler(std::string Text) {
-  return {.Auftrag = TAuftrag::Fehler,
-          .Fehler = "turmelo3d: " + Text + " (Hilfe: turmelo3d --help)"};
+  TAufruf A;
+  A.Auftrag = TAuftrag::Fehler;
+  A.Fehler = std::string(Vorsilbe) + Text + " (Hilfe: turmelo3d --help)";
+  return A;
 }
 
 }  // namespace
@@ -63,6 +69,9 @@ TAufruf LiesAufruf(const std::vector<std::string>& Argumente) {
     if (!Enthaelt(QtMitWert, Name)) return Fehler("unbekannte Option „" + a + "“");
     if (!WertDabei && ++i == Argumente.size())
       return Fehler("die Option „" + a + "“ braucht einen Wert");
+    const std::string Wert = WertDabei ? a.substr(a.find('=') + 1) : Argumente[i];
+    if (Name == "platform") A.Plattform = Wert;
+    if (Name == "display") A.Anzeige = Wert;
     if (Name == "platform" || Name == "display") A.AnzeigeGenannt = true;
   }
   return A;
@@ -94,6 +103,30 @@ std::string Hilfetext() {
       "  " +
       std::to_string(StatusAufruffehler) + "  ein Fehler in der Befehlszeile\n";
   return Text;
+}
+
+std::string KeineAnzeigeMeldung(const TAufruf& Aufruf) {
+  std::vector<std::string> Versucht;
+  const auto Umgebung = [&](const char* Name) {
+    const char* Wert = std::getenv(Name);
+    if (Wert && *Wert) Versucht.push_back(std::string(Name) + "=" + Wert);
+  };
+  if (!Aufruf.Plattform.empty())
+    Versucht.push_back("-platform " + Aufruf.Plattform);
+  else
+    Umgebung("QT_QPA_PLATFORM");
+  if (!Aufruf.Anzeige.empty()) {
+    Versucht.push_back("-display " + Aufruf.Anzeige);
+  } else {
+    Umgebung("DISPLAY");
+    Umgebung("WAYLAND_DISPLAY");
+  }
+  std::string Text(Vorsilbe);
+  if (Versucht.empty())
+    return Text + "keine grafische Anzeige angegeben (DISPLAY oder WAYLAND_DISPLAY setzen)\n";
+  Text += "keine grafische Anzeige erreichbar unter ";
+  for (std::size_t i = 0; i < Versucht.size(); ++i) Text += (i ? ", " : "") + Versucht[i];
+  return Text + "\n";
 }
 
 std::string Versionstext() {

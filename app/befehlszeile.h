@@ -10,6 +10,8 @@ enum class TAuftrag { Spielen, Hilfe, Version, Fehler };
 struct TAufruf {
   TAuftrag Auftrag = TAuftrag::Spielen;
   bool AnzeigeGenannt = false;  // -platform or -display says where the windows go
+  std::string Plattform;        // the value of -platform, if given
+  std::string Anzeige;          // the value of -display, if given
   bool Extras = false;          // the menu "Extras" besides the designed game
   std::string Fehler;           // one line, for TAuftrag::Fehler
 };
@@ -23,4 +25,7 @@ inline constexpr int StatusAufruffehler = 2;
 TAufruf LiesAufruf(const std::vector<std::string>& Argumente);
 
 std::string Hilfetext();
+// The one line said when no window can be shown: without any display named it asks for
+// one, else it names what was tried (options first, then the environment).
+std::string KeineAnzeigeMeldung(const TAufruf& Aufruf);
 std::string Versionstext();

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr const char* KeineAnzeige =
-    "3D-Turmelo: keine grafische Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY setzen)\n";
-
 bool AnzeigeAngegeben() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* wert = std::getenv(name);
@@ -27,14 +24,15 @@ bool AnzeigeAngegeben() {
 }
 
 QtMessageHandler QtsEigeneMeldung = nullptr;
-bool Gestartet = false;  // the platform layer is up
+bool Gestartet = false;    // the platform layer is up
+std::string KeineAnzeige;  // said if it does not come up
 
 // A display that is named but cannot be reached makes the platform layer give up with a
 // fatal message; say so in one line and leave without a core dump. Its warnings on the way
 // there say the same at greater length.
 void Meldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
   if (typ == QtFatalMsg && !Gestartet) {
-    std::fputs(KeineAnzeige, stderr);
+    std::fputs(KeineAnzeige.c_str(), stderr);
     std::_Exit(StatusOhneAnzeige);
   }
   if (!Gestartet && ort.category && QByteArrayView(ort.category).startsWith("qt.qpa")) return;
@@ -59,8 +57,9 @@ int main(int argc, char** argv) {
     case TAuftrag::Spielen:
       break;
   }
+  KeineAnzeige = KeineAnzeigeMeldung(Aufruf);
   if (!Aufruf.AnzeigeGenannt && !AnzeigeAngegeben()) {
-    std::fputs(KeineAnzeige, stderr);
+    std::fputs(KeineAnzeige.c_str(), stderr);
     return StatusOhneAnzeige;
   }
   QtsEigeneMeldung = qInstallMessageHandler(Meldung);

@@ -16,7 +16,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   ""
   "The package also holds turmelo-analyse, which searches, counts and"
   "self-plays positions from the command line.")
-set(CPACK_PACKAGE_HOMEPAGE_URL ${TURMELO_HOMEPAGE})
+if(TURMELO_HOMEPAGE)
+  set(CPACK_PACKAGE_HOMEPAGE_URL ${TURMELO_HOMEPAGE})
+endif()
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME turmelo3d)
@@ -27,5 +29,42 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Plugins nothing links against: the X11 platform and the SVG icon.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+
+# What Debian expects beside every package: the licence in machine-readable form and the
+# history of the package, compressed as lintian wants it.
+set(turmelo_dokumente ${CMAKE_INSTALL_DATAROOTDIR}/doc/turmelo3d)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${turmelo_dokumente})
+
+# The entry's date is the release day in the form of RFC 5322, weekday included.
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ ${TURMELO_VERSIONSDATUM})
+set(tag_zweistellig ${CMAKE_MATCH_3})
+math(EXPR jahr "${CMAKE_MATCH_1}")
+math(EXPR monat "${CMAKE_MATCH_2}")
+math(EXPR tag "${CMAKE_MATCH_3}")
+# Sakamoto's rule: the weekday from the year, with January and February counted to the
+# year before; 0 is Sunday.
+set(monatsversatz 0 3 2 5 0 3 5 1 4 6 2 4)
+math(EXPR m "${monat} - 1")
+list(GET monatsversatz ${m} versatz)
+set(j ${jahr})
+if(monat LESS 3)
+  math(EXPR j "${jahr} - 1")
+endif()
+math(EXPR wochentag "(${j} + ${j} / 4 - ${j} / 100 + ${j} / 400 + ${versatz} + ${tag}) % 7")
+set(wochentage Sun Mon Tue Wed Thu Fri Sat)
+set(monate Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET wochentage ${wochentag} wochentag)
+list(GET monate ${m} monat)
+set(turmelo_changelog_datum "${wochentag}, ${tag_zweistellig} ${monat} ${jahr} 00:00:00 +0000")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in packaging/changelog @ONLY)
+add_custom_command(OUTPUT packaging/changelog.gz
+  COMMAND gzip -9nfk changelog
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/packaging
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
+  COMMENT "Compressing the package's changelog")
+add_custom_target(turmelo3d-changelog ALL DEPENDS packaging/changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION ${turmelo_dokumente})
 
 include(CPack)

@@ -3,9 +3,11 @@ set -euo pipefail
 
 # What building and playing the game needs.
 GAME_PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6svg6)
-# What the tests, the benchmarks and the Debian package need on top.
+# What the tests, the benchmarks and the Debian package need on top: man shows the manual
+# pages as a player sees them, lintian checks the package as Debian does.
 TEST_PACKAGES=(pkg-config libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev
-  libxtst-dev libxdamage-dev desktop-file-utils appstream groff-base dpkg-dev file)
+  libxtst-dev libxdamage-dev desktop-file-utils appstream groff-base man-db dpkg-dev file
+  lintian)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

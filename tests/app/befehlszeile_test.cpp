@@ -5,17 +5,25 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/tool/programmlauf.h"
 
 namespace {
 
-TLauf OhneAnzeige(std::vector<std::string> Argumente) {
-  std::vector<std::string> Aufruf = {
-      "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", TURMELO_PROGRAMM};
+// Runs the program with none of the display variables but those given as NAME=VALUE.
+TLauf MitUmgebung(const std::vector<std::string>& Umgebung, std::vector<std::string> Argumente) {
+  std::vector<std::string> Aufruf = {"-u", "DISPLAY",        "-u", "WAYLAND_DISPLAY",
+                                     "-u", "QT_QPA_PLATFORM"};
+  Aufruf.insert(Aufruf.end(), Umgebung.begin(), Umgebung.end());
+  Aufruf.push_back(TURMELO_PROGRAMM);
   Aufruf.insert(Aufruf.end(), Argumente.begin(), Argumente.end());
   return Starte("/usr/bin/env", Aufruf);
+}
+
+TLauf OhneAnzeige(std::vector<std::string> Argumente) {
+  return MitUmgebung({}, std::move(Argumente));
 }
 
 }  // namespace
@@ -81,7 +89,8 @@ TEST(Befehlszeile, QtOptionsBeforeVersionAreSteppedOver) {
 TEST(Befehlszeile, WithoutDisplayAndWithoutOptionsEndsWithStatus1) {
   const TLauf l = OhneAnzeige({});
   EXPECT_EQ(l.Status, 1);
-  EXPECT_NE(l.Fehler.find("keine grafische Anzeige"), std::string::npos) << l.Fehler;
+  EXPECT_EQ(l.Fehler,
+            "turmelo3d: keine grafische Anzeige angegeben (DISPLAY oder WAYLAND_DISPLAY setzen)\n");
 }
 
 // --extras is taken as a way to play: the program goes on to look for a display, wherever
@@ -96,3 +105,38 @@ TEST(Befehlszeile, ExtrasIsAnOptionToPlayWith) {
   EXPECT_EQ(OhneAnzeige({"--extras", "--version"}).Aus, "3D-Turmelo " TURMELO_VERSION "\n");
   EXPECT_EQ(OhneAnzeige({"--extras", "--help"}).Aus, OhneAnzeige({"--help"}).Aus);
 }
+
+// A display that is named but has no server behind it: the one line names what was tried,
+// so that a player sees which setting to fix. No X server listens on display 4711 here.
+struct Fehlanzeige {
+  const char* Name;
+  std::vector<std::string> Umgebung;
+  std::vector<std::string> Argumente;
+  const char* Genannt;
+  friend void PrintTo(const Fehlanzeige& f, std::ostream* os) { *os << f.Name; }
+};
+
+class NichtErreichbar : public testing::TestWithParam<Fehlanzeige> {};
+
+TEST_P(NichtErreichbar, NamesTheDisplayItTriedInOneLine) {
+  const TLauf l = MitUmgebung(GetParam().Umgebung, GetParam().Argumente);
+  EXPECT_EQ(l.Status, 1) << l.Fehler;
+  EXPECT_EQ(l.Aus, "");
+  EXPECT_EQ(std::count(l.Fehler.begin(), l.Fehler.end(), '\n'), 1) << l.Fehler;
+  EXPECT_EQ(l.Fehler.rfind("turmelo3d: keine grafische Anzeige erreichbar", 0), 0u) << l.Fehler;
+  EXPECT_NE(l.Fehler.find(GetParam().Genannt), std::string::npos) << l.Fehler;
+  EXPECT_EQ(l.Fehler.find("setzen"), std::string::npos) << l.Fehler;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, NichtErreichbar,
+    testing::Values(Fehlanzeige{"DisplayVariable", {"DISPLAY=:4711"}, {}, "DISPLAY=:4711"},
+                    Fehlanzeige{"DisplayOption",
+                                {"DISPLAY=:4712"},
+                                {"-platform", "xcb", "-display", ":4711"},
+                                "-platform xcb, -display :4711"},
+                    Fehlanzeige{"DisplayOptionWithExtras",
+                                {},
+                                {"--extras", "--display=:4711"},
+                                "-display :4711"}),
+    [](const auto& info) { return info.param.Name; });

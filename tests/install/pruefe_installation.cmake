@@ -1,6 +1,8 @@
 # Installs the build into an empty folder and compares what arrives with what the game ships,
-# file by file; then runs both installed programs once.
-# cmake -DBAUORDNER=... -DZIEL=... -DBINDIR=... -DDATADIR=... -DMANDIR=... -DID=... -P this
+# file by file; then runs both installed programs once and looks into the package's
+# documents.
+# cmake -DBAUORDNER=... -DZIEL=... -DBINDIR=... -DDATADIR=... -DDATAROOTDIR=... -DMANDIR=...
+#   -DID=... -P this
 file(REMOVE_RECURSE ${ZIEL})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BAUORDNER} --prefix ${ZIEL}
   RESULT_VARIABLE status OUTPUT_QUIET)
@@ -15,7 +17,11 @@ set(erwartet
   ${DATADIR}/metainfo/${ID}.metainfo.xml
   ${DATADIR}/icons/hicolor/scalable/apps/turmelo3d.svg
   ${MANDIR}/man6/turmelo3d.6.gz
-  ${MANDIR}/man6/turmelo-analyse.6.gz)
+  ${MANDIR}/de/man6/turmelo3d.6.gz
+  ${MANDIR}/man6/turmelo-analyse.6.gz
+  ${DATADIR}/games/turmelo3d/beispielpartie.turmelo
+  ${DATAROOTDIR}/doc/turmelo3d/copyright
+  ${DATAROOTDIR}/doc/turmelo3d/changelog.gz)
 foreach(g 16 22 24 32 48 64 128 256)
   list(APPEND erwartet ${DATADIR}/icons/hicolor/${g}x${g}/apps/turmelo3d.png)
 endforeach()
@@ -37,3 +43,22 @@ foreach(programm turmelo3d turmelo-analyse)
     message(FATAL_ERROR "the installed ${programm} --help ended with ${status}: ${fehler}")
   endif()
 endforeach()
+
+# Debian's machine-readable copyright names the licence and its holder; the changelog is
+# compressed and its newest entry is this version.
+set(dokumente ${ZIEL}/${DATAROOTDIR}/doc/turmelo3d)
+file(READ ${dokumente}/copyright copyright)
+foreach(muss
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+    "Copyright: 2026 The 3D-Turmelo developers" "License: GPL-3+"
+    "/usr/share/common-licenses/GPL-3")
+  string(FIND "${copyright}" "${muss}" stelle)
+  if(stelle LESS 0)
+    message(FATAL_ERROR "the copyright file lacks \"${muss}\"")
+  endif()
+endforeach()
+execute_process(COMMAND gzip -dc ${dokumente}/changelog.gz
+  RESULT_VARIABLE status OUTPUT_VARIABLE changelog)
+if(NOT status EQUAL 0 OR NOT changelog MATCHES "^turmelo3d \\(${VERSION}\\) [a-z]+; urgency=")
+  message(FATAL_ERROR "changelog.gz does not begin with an entry for ${VERSION}:\n${changelog}")
+endif()
