@@ -12,8 +12,8 @@ option(TURMELO_HAERTUNG "Build with Debian's hardening flags" ${haertung_vorgabe
 
 if(TURMELO_HAERTUNG)
   # The fortified calls need the optimiser; a debug build without it would only be warned.
-  add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>
-                      $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
-  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
-  add_link_options(LINKER:-z,relro LINKER:-z,now)
+  target_compile_options(turmelo_optionen INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>
+    -fstack-protector-strong -Wformat -Werror=format-security)
+  target_link_options(turmelo_optionen INTERFACE LINKER:-z,relro LINKER:-z,now)
 endif()
