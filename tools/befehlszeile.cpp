@@ -42,7 +42,7 @@ std::string Staerkentext() {
   std::string Text;
   for (const TStaerke& S : Staerken)
     Text += (Text.empty() ? "" : ", ") + std::string(S.Caption) + " " + Zahl(S.Tiefe);
-  return Text + "; its hint " + Zahl(Tipptiefe);
+  return Text;
 }
 
 constexpr TAufgaben Suchen = Bit(TAufgabe::Suche) | Bit(TAufgabe::Selbstspiel);
@@ -52,16 +52,19 @@ constexpr TAufgaben Keine = 0;
 
 void Nichts(TAuftrag&, std::string_view, const std::string&) {}
 
-const std::array<TOption, 10>& Tabelle() {
-  static const std::array<TOption, 10> t{{
+}  // namespace
+
+// A new option is a new row; the help lists them in this order.
+std::span<const TOption> Optionen() {
+  static const auto t = std::to_array<TOption>({
       {"--depth",
        '\0',
        "N",
        MitTiefe,
        {},
        "plies to search, " + Zahl(KleinsteTiefe) + " to " + Zahl(GroessteTiefe) + " (default " +
-           Zahl(VorgabeTiefe) + "); the game's\nstrengths: " + Staerkentext() +
-           ";\nwith --selfplay, the depth of player 1",
+           Zahl(VorgabeTiefe) + ");\nthe game's strengths: " + Staerkentext() +
+           ";\nits hint: " + Zahl(Tipptiefe) + "; with --selfplay, the depth of player 1",
        [](TAuftrag& A, std::string_view o, const std::string& w) { A.Tiefe = Tiefe(o, w); }},
       {"--depth2",
        '\0',
@@ -112,12 +115,14 @@ const std::array<TOption, 10>& Tabelle() {
        [](TAuftrag& A, std::string_view, const std::string&) { A.Json = true; }},
       {"--help", 'h', "", Keine, TAufgabe::Hilfe, "print this text and exit", Nichts},
       {"--version", 'V', "", Keine, TAufgabe::Version, "print the version and exit", Nichts},
-  }};
+  });
   return t;
 }
 
+namespace {
+
 const TOption* Suche(std::string_view Name) {
-  for (const TOption& o : Tabelle())
+  for (const TOption& o : Optionen())
     if (o.Name == Name || (o.Kurz && Name.size() == 2 && Name[0] == '-' && Name[1] == o.Kurz))
       return &o;
   return nullptr;
@@ -126,7 +131,7 @@ const TOption* Suche(std::string_view Name) {
 // The options that choose the tasks in Gilt, as the help names them.
 std::string Waehlende(TAufgaben Gilt) {
   std::string Namen;
-  for (const TOption& o : Tabelle())
+  for (const TOption& o : Optionen())
     if (o.Waehlt && (Gilt & Bit(*o.Waehlt)))
       Namen += (Namen.empty() ? "" : " and ") + std::string(o.Name);
   return Namen;
@@ -137,10 +142,6 @@ bool IstOption(const std::string& a) {
 }
 
 }  // namespace
-
-std::span<const TOption> Optionen() {
-  return Tabelle();
-}
 
 TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
   TAuftrag A;

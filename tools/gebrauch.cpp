@@ -60,7 +60,7 @@ std::string Gebrauch() {
          "--selfplay, plays a game between two computer players from the empty board; with\n"
          "--game, looks at a game saved by turmelo3d --extras move by move.\n"
          "\n"
-         "Options (those with a value also as --option=VALUE):\n" +
+         "Options; one with a value also takes it after '=', as in --depth=3:\n" +
          Optionstexte() +
          "\n"
          "BOARD: " +
