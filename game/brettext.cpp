@@ -54,7 +54,8 @@ std::array<TLinienmenge, 3> Viererlinien(const TBrett& B) {
   return Vier;
 }
 
-// Whether a top ball of player p lies on every line in Linien.
+// Whether a top ball of player p lies on every line in Linien and leaves, taken away, a
+// ball of player 1 on the bottom.
 bool LetzterBallMoeglich(const TBrett& B, std::uint8_t p, const TLinienmenge& Linien) {
   for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
     const int Hoehe = Fuellung(B, Saeule);
@@ -63,7 +64,9 @@ bool LetzterBallMoeglich(const TBrett& B, std::uint8_t p, const TLinienmenge& Li
     if (B.Feld[f] != Kugelwert[p]) continue;
     TLinienmenge Durch;
     for (int l : LinienDurchFeld[f]) Durch.set(static_cast<std::size_t>(l));
-    if ((Linien & ~Durch).none()) return true;
+    TBrett Vorher = B;
+    Vorher.Feld[f] = Leer;
+    if ((Linien & ~Durch).none() && ErsterBallUnten(Vorher)) return true;
   }
   return false;
 }

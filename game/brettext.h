@@ -20,7 +20,7 @@ enum class TBrettfehler {
   Anfang,           // balls, but none of player 1 on the bottom, where the first ball fell
   BeideVier,        // both players have a line of four
   VierDesAnderen,   // lines of four of the player who did not move last
-  VierOhneLetzten,  // no top ball of the winner lies on all of the winner's lines of four
+  VierOhneLetzten,  // no top ball of the winner can have been the last ball (see LiesBrett)
 };
 
 struct TBrettlesefehler {
@@ -44,7 +44,8 @@ struct TGelesenesBrett {
 // player 1, who begins, has as many balls as player 2 or one more, which tells the player to
 // move, and a player given must be that one; player 1's first ball lies on the bottom; and
 // the game stops at the first line of four, so only the player who moved last can have
-// lines of four, and their last ball, a top ball, lies on every one of them. A board can
+// lines of four, and their last ball, a top ball, lies on every one of them and leaves a
+// ball of player 1 on the bottom. A board can
 // pass these and still be out of reach of any game (a column of blue, blue, red, red alone):
 // which orders of the balls a game can have is not checked.
 TGelesenesBrett LiesBrett(std::string_view Text, std::optional<std::string_view> Spieler = {});

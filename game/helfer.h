@@ -3,7 +3,6 @@
 #pragma once
 
 #include <concepts>
-#include <type_traits>
 
 namespace helfer {
 // Runs Aufgabe(Daten, i) for every i in [0, Anzahl); Verteile below wraps it for a callable.

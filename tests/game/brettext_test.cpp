@@ -127,6 +127,12 @@ TEST(Brettext, NamesWhatIsWrongAndWhere) {
        Mit(ReiheY0 + ReiheY1, RotSieben),
        {},
        Fehler(TBrettfehler::VierOhneLetzten, 0, "", 0, 0, 0, Spieler1)},
+      // Player 1's diagonals (k, k, k) and (k, 0, k) meet only in (0, 0, 0), the one ball of
+      // player 1 on the bottom: before it, player 1 had none there.
+      {"the last ball the first on the bottom",
+       Mit({0, 17, 21, 33, 34, 42, 50, 51, 61, 63}, {16, 20, 32, 40, 41, 48, 49, 60, 62}),
+       {},
+       Fehler(TBrettfehler::VierOhneLetzten, 0, "", 0, 0, 0, Spieler1)},
       {"the ball on both rows covered",
        Mit(ReiheY0 + Baelle{4, 8, 12, 1}, RotSieben),
        {},
