@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "game/kern_kinder.h"
 #include "game/stand.h"
 #include "game/zufall.h"
 
@@ -29,29 +30,22 @@ bool Folge(TStand& S, std::initializer_list<int> Pfad, TErgebnis& Ergebnis) {
   return true;
 }
 
-struct TVerteilt {
-  const TStand* Wurzel = nullptr;
-  int Rest = 0;
-  TKinderrechnung Rechne = nullptr;
-  std::array<TErgebnis, Saeulen * Saeulen> Ergebnis{};  // by the task's column numbers
-  std::array<bool, Saeulen * Saeulen> Da{};             // whether the task's node exists
+// What one task found below one child of the root (Ebene 1) or one grandchild (Ebene 2),
+// the task numbered by the column of the child, or a * Saeulen + b by those of the grandchild.
+struct TTeilergebnis {
+  TErgebnis Ergebnis;
+  bool Da = false;  // whether the task's node exists
 };
 
-// One task searches the subtree below one grandchild (or child) of the root.
 template <int Ebene>
-void Aufgabe(void* Daten, int i) {
-  auto& V = *static_cast<TVerteilt*>(Daten);
-  TStand S = *V.Wurzel;
+TTeilergebnis Teilsuche(const TStand& Wurzel, int Rest, TKinderrechnung Rechne, int i) {
+  TStand S = Wurzel;
   TErgebnis E;
   const bool Offen = Ebene == 1 ? Folge(S, {i}, E) : Folge(S, {i / Saeulen, i % Saeulen}, E);
-  V.Da[i] = Offen || E.Besucht > 0;
-  if (!Offen) {
-    V.Ergebnis[i] = E;
-    return;
-  }
+  if (!Offen) return {E, E.Besucht > 0};
   TKinder K;
-  V.Rechne(S, V.Rest - Ebene, K);
-  V.Ergebnis[i] = Zusammen(K);
+  Rechne(S, Rest - Ebene, K);
+  return {Zusammen(K), true};
 }
 
 void Eintragen(TKinder& K, int Saeule, const TErgebnis& E) {
@@ -63,18 +57,17 @@ void Eintragen(TKinder& K, int Saeule, const TErgebnis& E) {
 
 // The root's children as one thread would find them, from tasks shared among threads.
 void VerteilteKinder(const TStand& S, int Rest, const TSuchart& Art, TKinder& K) {
-  TVerteilt V;
-  V.Wurzel = &S;
-  V.Rest = Rest;
-  V.Rechne = Kinderrechnung(Art.Pfad);
+  const TKinderrechnung Rechne = Kinderrechnung(Art.Pfad);
+  std::array<TTeilergebnis, Saeulen * Saeulen> Teil{};  // by the task's number
   K.Frei = FreieSaeulen(S);
   if (Rest < RestFuerEnkel) {
-    Verteile(Art.Threads, Saeulen, Aufgabe<1>, &V);
+    Verteile(Art.Threads, Saeulen, [&](int i) { Teil[i] = Teilsuche<1>(S, Rest, Rechne, i); });
     for (int a = 0; a < Saeulen; ++a)
-      if (V.Da[a]) Eintragen(K, a, V.Ergebnis[a]);
+      if (Teil[a].Da) Eintragen(K, a, Teil[a].Ergebnis);
     return;
   }
-  Verteile(Art.Threads, Saeulen * Saeulen, Aufgabe<2>, &V);
+  Verteile(Art.Threads, Saeulen * Saeulen,
+           [&](int i) { Teil[i] = Teilsuche<2>(S, Rest, Rechne, i); });
   for (int a = 0; a < Saeulen; ++a) {
     TStand Kind = S;
     TErgebnis E;
@@ -85,7 +78,7 @@ void VerteilteKinder(const TStand& S, int Rest, const TSuchart& Art, TKinder& K)
     TKinder Enkel;
     Enkel.Frei = FreieSaeulen(Kind);
     for (int b = 0; b < Saeulen; ++b)
-      if (V.Da[a * Saeulen + b]) Eintragen(Enkel, b, V.Ergebnis[a * Saeulen + b]);
+      if (Teil[a * Saeulen + b].Da) Eintragen(Enkel, b, Teil[a * Saeulen + b].Ergebnis);
     Eintragen(K, a, Zusammen(Enkel));
   }
 }
@@ -130,20 +123,4 @@ TAnalyse Durchsuche(const TBrett& B, int Rest, TZufall& Zufall, const TSuchart& 
   A.Besucht = 1 + K.Besucht;
   A.Blaetter = K.Blaetter;
   return A;
-}
-
-TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe, const TSuchart& Art) {
-  if (Tiefe >= Spiel.Suchtiefe) {
-    TAnalyse A;
-    A.Wert = Spiel.Bewertung(B);
-    A.Besucht = A.Blaetter = 1;
-    return A;
-  }
-  if (Spiel.Ende(B)) {
-    TAnalyse A;
-    A.Wert = Spiel.Bewertung(B);
-    A.Besucht = 1;
-    return A;
-  }
-  return Durchsuche(B, Spiel.Suchtiefe - Tiefe, Art);
 }

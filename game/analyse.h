@@ -1,7 +1,8 @@
-// The search as tools, tests and benchmarks see it: besides the value and the move, the
-// value of every move at the root, how many positions were visited and evaluated, and which
-// kernel path and how many threads to use. Every path and any number of threads give the
-// same results and draw the same numbers from the shared generator as TSpiel::Suche.
+// The search as callers see it: besides the value and the move, the value of every move at
+// the root, how many positions were visited and evaluated, and which kernel path and how
+// many threads to use. Every path and any number of threads give the same results and draw
+// the same numbers from the generator. The game object's search, TSpiel::Suche, is built on
+// this; the kernel's insides stay behind it.
 #pragma once
 
 #include <array>
@@ -11,7 +12,6 @@
 #include "game/brett.h"
 #include "game/helfer.h"
 #include "game/kernpfad.h"
-#include "game/spiel.h"
 #include "game/zufall.h"
 
 struct TSuchart {
@@ -28,9 +28,6 @@ struct TAnalyse {
   std::uint64_t Besucht = 0;   // positions visited, the root included
   std::uint64_t Blaetter = 0;  // positions evaluated at full depth
 };
-
-// Searches B as Spiel.Suche(Tiefe, B, Zug) would, with the same side effects.
-TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe = 0, const TSuchart& Art = {});
 
 // Searches B, which is not over, Rest >= 1 plies deep, drawing its ties from Zufall or from
 // the shared generator.

@@ -1,6 +1,11 @@
 #include "game/brettext.h"
 
+#include <array>
+#include <bitset>
 #include <vector>
+
+#include "game/linien.h"
+#include "game/regeln.h"
 
 namespace {
 
@@ -28,6 +33,61 @@ constexpr char Ziffer(std::uint8_t Code) {
 bool IstKugelcode(std::string_view z) {
   return z.size() == 1 && (z[0] == Ziffer(Leer) || z[0] == Ziffer(Kugelwert[Spieler1]) ||
                            z[0] == Ziffer(Kugelwert[Spieler2]));
+}
+
+bool ErsterBallUnten(const TBrett& B) {
+  for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
+    if (B.Feld[FeldIn(Saeule, 0)] == Kugelwert[Spieler1]) return true;
+  return false;
+}
+
+// The lines of four of both players, as a set of line numbers each.
+using TLinienmenge = std::bitset<AnzahlLinien>;
+std::array<TLinienmenge, 3> Viererlinien(const TBrett& B) {
+  std::array<TLinienmenge, 3> Vier{};
+  for (int l = 0; l < AnzahlLinien; ++l) {
+    int s = 0;
+    for (int k = 0; k < Linienlaenge; ++k) s += B.Feld[Linientabelle[l].Feld(k)];
+    for (std::uint8_t p : {Spieler1, Spieler2})
+      if (s == VierSumme(p)) Vier[p].set(static_cast<std::size_t>(l));
+  }
+  return Vier;
+}
+
+// Whether a top ball of player p lies on every line in Linien and leaves, taken away, a
+// ball of player 1 on the bottom.
+bool LetzterBallMoeglich(const TBrett& B, std::uint8_t p, const TLinienmenge& Linien) {
+  for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
+    const int Hoehe = Fuellung(B, Saeule);
+    if (Hoehe == 0) continue;
+    const int f = FeldIn(Saeule, Hoehe - 1);
+    if (B.Feld[f] != Kugelwert[p]) continue;
+    TLinienmenge Durch;
+    for (int l : LinienDurchFeld[f]) Durch.set(static_cast<std::size_t>(l));
+    TBrett Vorher = B;
+    Vorher.Feld[f] = Leer;
+    if ((Linien & ~Durch).none() && ErsterBallUnten(Vorher)) return true;
+  }
+  return false;
+}
+
+// The lines of four against what a game ends with; B's player to move is that of the counts.
+std::optional<TBrettlesefehler> Viererfehler(const TBrett& B) {
+  const auto Vier = Viererlinien(B);
+  const std::uint8_t Letzter = Gegner(B.AmZug);
+  TBrettlesefehler F;
+  if (Vier[Spieler1].any() && Vier[Spieler2].any()) {
+    F.Art = TBrettfehler::BeideVier;
+  } else if (Vier[B.AmZug].any()) {
+    F.Art = TBrettfehler::VierDesAnderen;
+    F.Sieger = B.AmZug;
+  } else if (Vier[Letzter].any() && !LetzterBallMoeglich(B, Letzter, Vier[Letzter])) {
+    F.Art = TBrettfehler::VierOhneLetzten;
+    F.Sieger = Letzter;
+  } else {
+    return {};
+  }
+  return F;
 }
 
 }  // namespace
@@ -73,10 +133,18 @@ TGelesenesBrett LiesBrett(std::string_view Text, std::optional<std::string_view>
     F.Rot = Rot;
     return G;
   }
-  if (Spieler)
-    G.Brett.AmZug = *Spieler == "1" ? Spieler1 : Spieler2;
-  else
-    G.Brett.AmZug = Blau == Rot ? Spieler1 : Spieler2;
+  G.Brett.AmZug = Blau == Rot ? Spieler1 : Spieler2;
+  if (Spieler && (*Spieler == "1" ? Spieler1 : Spieler2) != G.Brett.AmZug) {
+    TBrettlesefehler& F = Fehler(TBrettfehler::AmZug);
+    F.Blau = Blau;
+    F.Rot = Rot;
+    return G;
+  }
+  if (Blau > 0 && !ErsterBallUnten(G.Brett)) {
+    Fehler(TBrettfehler::Anfang);
+    return G;
+  }
+  G.Fehler = Viererfehler(G.Brett);
   return G;
 }
 

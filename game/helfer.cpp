@@ -11,7 +11,7 @@
 
 namespace {
 
-using TAufgabe = void (*)(void*, int);
+using TAufgabe = void (*)(const void*, int);
 
 class TMannschaft {
  public:
@@ -24,7 +24,7 @@ class TMannschaft {
     for (std::thread& t : Helfer_) t.join();
   }
 
-  void Verteile(int Threads, int Anzahl, TAufgabe Aufgabe, void* Daten) {
+  void Verteile(int Threads, int Anzahl, TAufgabe Aufgabe, const void* Daten) {
     std::unique_lock<std::mutex> Allein(Belegt_, std::try_to_lock);
     const int Helfer = Allein.owns_lock() ? std::min(Threads, Anzahl) - 1 : 0;
     if (Helfer <= 0) {
@@ -69,7 +69,7 @@ class TMannschaft {
     return std::min(n, static_cast<int>(Helfer_.size()));
   }
 
-  void Arbeite(TAufgabe Aufgabe, void* Daten, int Anzahl) {
+  void Arbeite(TAufgabe Aufgabe, const void* Daten, int Anzahl) {
     for (int i; (i = Naechste_.fetch_add(1, std::memory_order_relaxed)) < Anzahl;)
       Aufgabe(Daten, i);
   }
@@ -84,7 +84,7 @@ class TMannschaft {
       if (!Offen_ || Nummer >= Zugelassen_) continue;
       ++Aktiv_;
       const TAufgabe Aufgabe = Aufgabe_;
-      void* const Daten = Daten_;
+      const void* const Daten = Daten_;
       const int Anzahl = Anzahl_;
       Sperre.unlock();
       Arbeite(Aufgabe, Daten, Anzahl);
@@ -105,7 +105,7 @@ class TMannschaft {
   int Zugelassen_ = 0;  // helpers with a smaller number may join
   int Aktiv_ = 0;
   TAufgabe Aufgabe_ = nullptr;
-  void* Daten_ = nullptr;
+  const void* Daten_ = nullptr;
   int Anzahl_ = 0;
   std::atomic<int> Naechste_{0};  // the next task to take
 };
@@ -117,7 +117,7 @@ TMannschaft& Mannschaft() {
 
 }  // namespace
 
-void Verteile(int Threads, int Anzahl, void (*Aufgabe)(void* Daten, int i), void* Daten) {
+void helfer::VerteileAufgaben(int Threads, int Anzahl, TAufgabe Aufgabe, const void* Daten) {
   if (Threads > 1 && Anzahl > 1) return Mannschaft().Verteile(Threads, Anzahl, Aufgabe, Daten);
   for (int i = 0; i < Anzahl; ++i) Aufgabe(Daten, i);
 }

@@ -1,5 +1,5 @@
 // The kernel's 16 lanes in two AVX2 registers of eight 32-bit scores each.
-#include "game/kernpfad.h"
+#include "game/kern_kinder.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 
@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 
 #include "game/befehlssatz.h"

@@ -1,5 +1,5 @@
 // The kernel's 16 lanes in one AVX-512 register of 32-bit scores.
-#include "game/kernpfad.h"
+#include "game/kern_kinder.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 
@@ -13,6 +13,7 @@
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 
 #include "game/befehlssatz.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/kernpfad.h"
+#include "game/kern_kinder.h"
 #include "game/stand.h"
 #include "game/suchkern.h"
 

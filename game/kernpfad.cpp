@@ -1,5 +1,7 @@
 #include "game/kernpfad.h"
 
+#include "game/kern_kinder.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #define TURMELO_X86 1
 #else

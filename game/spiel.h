@@ -9,6 +9,10 @@
 #include "game/brett.h"
 #include "game/regeln.h"
 
+// The search's results, from analyse.h, where the search below TSpiel::Suche lives.
+struct TAnalyse;
+struct TSuchart;
+
 // Player kinds.
 inline constexpr std::uint8_t KeinSpieler = 0;
 inline constexpr std::uint8_t Mensch = 1;
@@ -41,3 +45,8 @@ class TSpiel {
  private:
   TZensus Aufgezeichnet(const TBrett& B);
 };
+
+// Searches B as Spiel.Suche(Tiefe, B, Zug) would, with the same side effects, and tells the
+// details (the callers include analyse.h for them): for tests and benchmarks.
+TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe = 0);
+TAnalyse Analysiere(TSpiel& Spiel, TBrett B, std::int32_t Tiefe, const TSuchart& Art);

@@ -14,14 +14,14 @@
 // Ties below the root decide nothing but how many bits are drawn, so the kernel only counts
 // them; the root skips the generator over each child's count and draws its own ties in order.
 //
-// A path P supplies the 16-lane arithmetic: TWerte (16 scores), THoehen (1 << height of each
-// column), and Laden, Hoehen, Hoeher, Darueber, Mische, Korrigiere and Minimum. Each path
+// A path supplies the 16-lane arithmetic, as the concept Spuren below says. Each path
 // includes this header in its own file, compiled for its own processor features, with every
 // other header included before, so that only these templates take those features.
 #pragma once
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 
 #include "game/stand.h"
@@ -59,7 +59,30 @@ struct TMinimum {
   std::uint32_t Gleiche = 0;  // lanes equal to the least lane before them
 };
 
+// The lane operations of a kernel path. Lane b stands for column b; TWerte holds a score
+// per lane, THoehen per lane 1 << the height of the column's top, the cell a ball would take.
+//   Laden(W)              the 16 scores of W
+//   Hoehen(S)             the columns of S
+//   Hoeher(B, a)          B with column a one ball higher
+//   Darueber(B)           B with every column one ball higher
+//   Mische(A, B, a)       A, but lane a from B
+//   Korrigiere(W, B, l, k) adds k to the lanes whose top in B lies on line l
+//   Minimum(W, Frei)      the least lane among the columns in Frei, and how many lanes in
+//                         Frei equal the least lane before them
 template <class P>
+concept Spuren = std::semiregular<typename P::TWerte> && std::semiregular<typename P::THoehen> &&
+    requires(const std::array<std::int32_t, Saeulen>& Zeile, const TStand& S, typename P::TWerte W,
+             typename P::THoehen B, int Saeule, int Linie, std::int32_t k, std::uint32_t Frei) {
+  { P::Laden(Zeile) } -> std::same_as<typename P::TWerte>;
+  { P::Hoehen(S) } -> std::same_as<typename P::THoehen>;
+  { P::Hoeher(B, Saeule) } -> std::same_as<typename P::THoehen>;
+  { P::Darueber(B) } -> std::same_as<typename P::THoehen>;
+  { P::Mische(W, W, Saeule) } -> std::same_as<typename P::TWerte>;
+  { P::Korrigiere(W, B, Linie, k) } -> std::same_as<void>;
+  { P::Minimum(W, Frei) } -> std::same_as<TMinimum>;
+};
+
+template <Spuren P>
 struct TKern {
   using TWerte = typename P::TWerte;
   using THoehen = typename P::THoehen;

@@ -1,5 +1,6 @@
 #include "tools/ausgabe.h"
 
+#include <cerrno>
 #include <iomanip>
 #include <string>
 
@@ -36,6 +37,15 @@ void LinieJson(std::ostream& Aus, const std::optional<TSiegerlinie>& L) {
 }
 
 }  // namespace
+
+void Abgeschickt(std::ostream& Aus) {
+  // A write that failed before left its reason in errno; nothing since has touched it.
+  if (Aus) {
+    errno = 0;
+    Aus.flush();
+  }
+  if (!Aus) throw TAusgabefehler{errno};
+}
 
 void ZeigeSuche(std::ostream& Aus, const TAnalyse& A, const TZufall& Zufall, double Millisekunden,
                 bool Json) {
@@ -83,6 +93,7 @@ void ZeigeZensus(std::ostream& Aus, const TZensusbericht& Z, bool Json) {
 
 void ZeigePartie(std::ostream& Aus, const TPartie& P, bool Json) {
   if (!Json) {
+    Aus << "seed " << P.Saat << '\n';
     for (const TFeld& f : P.Zuege) {
       FeldText(Aus, f);
       Aus << '\n';
@@ -94,7 +105,8 @@ void ZeigePartie(std::ostream& Aus, const TPartie& P, bool Json) {
     if (P.Linie) LinieText(Aus, *P.Linie);
     return;
   }
-  Aus << "{\"moves\":[";
+  // As a string: a JSON number need not hold 64 bits exactly.
+  Aus << "{\"seed\":\"" << P.Saat << "\",\"moves\":[";
   for (std::size_t i = 0; i < P.Zuege.size(); ++i) {
     if (i) Aus << ',';
     FeldJson(Aus, P.Zuege[i]);

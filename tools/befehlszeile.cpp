@@ -1,110 +1,202 @@
 #include "tools/befehlszeile.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <string_view>
+
+#include "tools/sichtbar.h"
 
 namespace {
 
+std::string Zahl(long n) {
+  return std::to_string(n);
+}
+
+std::string Zitat(std::string_view Text) {
+  return "'" + Sichtbar(Text) + "'";
+}
+
 template <typename T>
-std::optional<T> Zahl(std::string_view Text) {
+std::optional<T> ZahlAus(std::string_view Text) {
   T Wert{};
   const auto [Ende, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
   if (Text.empty() || Fehler != std::errc{} || Ende != Text.data() + Text.size()) return {};
   return Wert;
 }
 
-std::int32_t ZahlVonBis(const std::string& Option, const std::string& Text, std::int32_t Von,
+std::int32_t ZahlVonBis(std::string_view Option, const std::string& Text, std::int32_t Von,
                         std::int32_t Bis) {
-  const auto t = Zahl<std::int32_t>(Text);
+  const auto t = ZahlAus<std::int32_t>(Text);
   if (!t || *t < Von || *t > Bis)
-    throw TEingabefehler{Option + " must be a whole number from " + std::to_string(Von) + " to " +
-                         std::to_string(Bis) + ", not '" + Text + "'"};
+    throw TEingabefehler{std::string(Option) + " must be a whole number from " + Zahl(Von) +
+                         " to " + Zahl(Bis) + ", not " + Zitat(Text)};
   return *t;
 }
 
-std::int32_t Tiefe(const std::string& Option, const std::string& Text) {
+std::int32_t Tiefe(std::string_view Option, const std::string& Text) {
   return ZahlVonBis(Option, Text, KleinsteTiefe, GroessteTiefe);
+}
+
+// The game's strengths by name and depth, for the help of --depth.
+std::string Staerkentext() {
+  std::string Text;
+  for (const TStaerke& S : Staerken)
+    Text += (Text.empty() ? "" : ", ") + std::string(S.Caption) + " " + Zahl(S.Tiefe);
+  return Text;
+}
+
+constexpr TAufgaben Suchen = Bit(TAufgabe::Suche) | Bit(TAufgabe::Selbstspiel);
+constexpr TAufgaben MitTiefe = Suchen | Bit(TAufgabe::Spielanalyse);
+constexpr TAufgaben Alle = MitTiefe | Bit(TAufgabe::Zensus);
+constexpr TAufgaben Keine = 0;
+
+void Nichts(TAuftrag&, std::string_view, const std::string&) {}
+
+}  // namespace
+
+// A new option is a new row; the help lists them in this order.
+std::span<const TOption> Optionen() {
+  static const auto t = std::to_array<TOption>({
+      {"--depth",
+       '\0',
+       "N",
+       MitTiefe,
+       {},
+       "plies to search, " + Zahl(KleinsteTiefe) + " to " + Zahl(GroessteTiefe) + " (default " +
+           Zahl(VorgabeTiefe) + ");\nthe game's strengths: " + Staerkentext() +
+           ";\nits hint: " + Zahl(Tipptiefe) + "; with --selfplay, the depth of player 1",
+       [](TAuftrag& A, std::string_view o, const std::string& w) { A.Tiefe = Tiefe(o, w); }},
+      {"--depth2",
+       '\0',
+       "M",
+       Bit(TAufgabe::Selbstspiel),
+       {},
+       "with --selfplay, the depth of player 2, " + Zahl(KleinsteTiefe) + " to " +
+           Zahl(GroessteTiefe) + " (default " + Zahl(VorgabeTiefe) + ")",
+       [](TAuftrag& A, std::string_view o, const std::string& w) { A.Tiefe2 = Tiefe(o, w); }},
+      {"--seed",
+       '\0',
+       "S",
+       Suchen,
+       {},
+       "seed of the random generator that breaks ties between equal\nmoves, 0 to 2^64-1 "
+       "(default: from the clock, and --selfplay\nprints it); the same seed repeats the same "
+       "choices",
+       [](TAuftrag& A, std::string_view o, const std::string& w) {
+         A.Saat = ZahlAus<std::uint64_t>(w);
+         if (!A.Saat)
+           throw TEingabefehler{std::string(o) + " must be a whole number from 0 to 2^64-1, not " +
+                                Zitat(w)};
+       }},
+      {"--threads",
+       '\0',
+       "T",
+       MitTiefe,
+       {},
+       "threads that share the search, 1 to " + Zahl(GroessteThreadzahl) +
+           " (default: one per\nprocessor core); the results do not depend on it",
+       [](TAuftrag& A, std::string_view o, const std::string& w) {
+         A.Threads = ZahlVonBis(o, w, 1, GroessteThreadzahl);
+       }},
+      {"--census", '\0', "", Bit(TAufgabe::Zensus), TAufgabe::Zensus,
+       "count the lines by their sums instead of searching", Nichts},
+      {"--selfplay", '\0', "", Bit(TAufgabe::Selbstspiel), TAufgabe::Selbstspiel,
+       "play a whole game instead of searching one position", Nichts},
+      {"--game", '\0', "FILE", Bit(TAufgabe::Spielanalyse), TAufgabe::Spielanalyse,
+       "value every move of the saved game in FILE at --depth;\n" + std::string(Standardeingabe) +
+           " reads it from standard input",
+       [](TAuftrag& A, std::string_view, const std::string& w) { A.Spieldatei = w; }},
+      {"--json",
+       '\0',
+       "",
+       Alle,
+       {},
+       "print one JSON object with the same facts instead of lines of text",
+       [](TAuftrag& A, std::string_view, const std::string&) { A.Json = true; }},
+      {"--help", 'h', "", Keine, TAufgabe::Hilfe, "print this text and exit", Nichts},
+      {"--version", 'V', "", Keine, TAufgabe::Version, "print the version and exit", Nichts},
+  });
+  return t;
+}
+
+namespace {
+
+const TOption* Suche(std::string_view Name) {
+  for (const TOption& o : Optionen())
+    if (o.Name == Name || (o.Kurz && Name.size() == 2 && Name[0] == '-' && Name[1] == o.Kurz))
+      return &o;
+  return nullptr;
+}
+
+// The options that choose the tasks in Gilt, as the help names them.
+std::string Waehlende(TAufgaben Gilt) {
+  std::string Namen;
+  for (const TOption& o : Optionen())
+    if (o.Waehlt && (Gilt & Bit(*o.Waehlt)))
+      Namen += (Namen.empty() ? "" : " and ") + std::string(o.Name);
+  return Namen;
+}
+
+bool IstOption(const std::string& a) {
+  return a.size() >= 2 && a[0] == '-';
 }
 
 }  // namespace
 
 TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
   TAuftrag A;
-  bool Zensus = false;
-  bool Selbstspiel = false;
-  std::vector<std::string> Optionen;  // the options given, for checking what fits together
+  const TOption* Waehler = nullptr;     // the option that chose the task
+  std::vector<const TOption*> Gegeben;  // in the order given
   std::vector<std::string> Positionen;
   for (std::size_t i = 0; i < Argumente.size(); ++i) {
     const std::string& a = Argumente[i];
-    if (a.size() < 2 || a[0] != '-' || a[1] != '-') {
-      if (!a.empty() && a[0] == '-') throw TEingabefehler{"unknown option '" + a + "'"};
+    if (!IstOption(a)) {
       Positionen.push_back(a);
       continue;
     }
-    const auto Wert = [&]() -> const std::string& {
-      if (i + 1 >= Argumente.size()) throw TEingabefehler{a + " needs a value"};
-      return Argumente[++i];
-    };
-    Optionen.push_back(a);
-    if (a == "--help") {
-      A.Aufgabe = TAufgabe::Hilfe;
-      return A;
-    } else if (a == "--version") {
-      A.Aufgabe = TAufgabe::Version;
-      return A;
-    } else if (a == "--depth") {
-      A.Tiefe = Tiefe(a, Wert());
-    } else if (a == "--depth2") {
-      A.Tiefe2 = Tiefe(a, Wert());
-    } else if (a == "--seed") {
-      const std::string& s = Wert();
-      A.Saat = Zahl<std::uint64_t>(s);
-      if (!A.Saat)
-        throw TEingabefehler{"--seed must be a whole number from 0 to 2^64-1, not '" + s + "'"};
-    } else if (a == "--threads") {
-      A.Threads = ZahlVonBis(a, Wert(), 1, GroessteThreadzahl);
-    } else if (a == "--json") {
-      A.Json = true;
-    } else if (a == "--census") {
-      Zensus = true;
-    } else if (a == "--selfplay") {
-      Selbstspiel = true;
-    } else if (a == "--game") {
-      A.Spieldatei = Wert();
+    // --name=value gives the value in the same word.
+    const std::size_t Gleich = a.starts_with("--") ? a.find('=') : std::string::npos;
+    const std::string Name = a.substr(0, Gleich);
+    const TOption* o = Suche(Name);
+    if (!o) throw TEingabefehler{"unknown option " + Zitat(Name)};
+    std::string Wert;
+    if (o->Wert.empty()) {
+      if (Gleich != std::string::npos)
+        throw TEingabefehler{std::string(o->Name) + " takes no value"};
+    } else if (Gleich != std::string::npos) {
+      Wert = a.substr(Gleich + 1);
     } else {
-      throw TEingabefehler{"unknown option '" + a + "'"};
+      if (i + 1 >= Argumente.size()) throw TEingabefehler{std::string(o->Name) + " needs a value"};
+      Wert = Argumente[++i];
     }
+    if (o->Waehlt == TAufgabe::Hilfe || o->Waehlt == TAufgabe::Version) {
+      A.Aufgabe = *o->Waehlt;
+      return A;
+    }
+    if (o->Waehlt) {
+      if (Waehler && Waehler != o)
+        throw TEingabefehler{std::string(Waehler->Name) + " and " + std::string(o->Name) +
+                             " exclude each other"};
+      Waehler = o;
+    }
+    o->Wirkung(A, o->Name, Wert);
+    Gegeben.push_back(o);
   }
-  const auto Gegeben = [&](std::string_view o) {
-    for (const auto& x : Optionen)
-      if (x == o) return true;
-    return false;
-  };
-  if (Zensus && Selbstspiel) throw TEingabefehler{"--census and --selfplay exclude each other"};
-  if (A.Spieldatei) {
-    for (const char* Andere : {"--census", "--selfplay"})
-      if (Gegeben(Andere)) throw TEingabefehler{std::string("--game excludes ") + Andere};
-    for (const char* Andere : {"--depth2", "--seed", "--json"})
-      if (Gegeben(Andere)) throw TEingabefehler{std::string("--game takes no ") + Andere};
+  A.Aufgabe = Waehler ? *Waehler->Waehlt : TAufgabe::Suche;
+  for (const TOption* o : Gegeben) {
+    if (o->Gilt & Bit(A.Aufgabe)) continue;
+    if (Waehler)
+      throw TEingabefehler{std::string(Waehler->Name) + " takes no " + std::string(o->Name)};
+    throw TEingabefehler{std::string(o->Name) + " applies only to " + Waehlende(o->Gilt)};
+  }
+  if (A.Aufgabe == TAufgabe::Selbstspiel || A.Aufgabe == TAufgabe::Spielanalyse) {
     if (!Positionen.empty())
-      throw TEingabefehler{"--game takes no BOARD, but got '" + Positionen[0] + "'"};
-    A.Aufgabe = TAufgabe::Spielanalyse;
+      throw TEingabefehler{std::string(Waehler->Name) + " takes no BOARD, but got " +
+                           Zitat(Positionen[0])};
     return A;
   }
-  if (!Selbstspiel && Gegeben("--depth2"))
-    throw TEingabefehler{"--depth2 applies only to --selfplay"};
-  if (Zensus && (Gegeben("--depth") || Gegeben("--seed") || Gegeben("--threads")))
-    throw TEingabefehler{"--census takes no --depth, no --seed and no --threads"};
-
-  if (Selbstspiel) {
-    A.Aufgabe = TAufgabe::Selbstspiel;
-    if (!Positionen.empty())
-      throw TEingabefehler{"--selfplay takes no BOARD, but got '" + Positionen[0] + "'"};
-    return A;
-  }
-  A.Aufgabe = Zensus ? TAufgabe::Zensus : TAufgabe::Suche;
   if (Positionen.empty()) throw TEingabefehler{"missing BOARD (64 characters 0, 1 or 5)"};
-  if (Positionen.size() > 2) throw TEingabefehler{"unexpected argument '" + Positionen[2] + "'"};
+  if (Positionen.size() > 2) throw TEingabefehler{"unexpected argument " + Zitat(Positionen[2])};
   A.Brett = Positionen[0];
   if (Positionen.size() == 2) A.Spieler = Positionen[1];
   return A;

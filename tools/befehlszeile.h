@@ -1,11 +1,15 @@
-// The command line of turmelo-analyse, read into what is to be done.
+// The command line of turmelo-analyse, read into what is to be done, and the table of its
+// options from which the reader and the help are made.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/staerken.h"
 #include "tools/eingabefehler.h"
 
 enum class TAufgabe { Suche, Zensus, Selbstspiel, Spielanalyse, Hilfe, Version };
@@ -16,10 +20,10 @@ inline constexpr int SchonVorbei = 1;  // a search of a position that is over
 inline constexpr int FehlerInDerEingabe = 2;
 inline constexpr int AndererFehler = 3;
 
-inline constexpr std::int32_t KleinsteTiefe = 1;
-inline constexpr std::int32_t GroessteTiefe = 7;
-inline constexpr std::int32_t VorgabeTiefe = 2;
+inline constexpr std::int32_t VorgabeTiefe = VorgabeStaerke.Tiefe;
 inline constexpr int GroessteThreadzahl = 64;
+// Names standard input where a file is asked for.
+inline constexpr std::string_view Standardeingabe = "-";
 
 struct TAuftrag {
   TAufgabe Aufgabe = TAufgabe::Suche;
@@ -32,6 +36,28 @@ struct TAuftrag {
   std::optional<std::string> Spieler;
   std::optional<std::string> Spieldatei;  // a saved game to look at move by move
 };
+
+// The tasks an option belongs to, as bits.
+using TAufgaben = unsigned;
+constexpr TAufgaben Bit(TAufgabe a) {
+  return 1U << static_cast<unsigned>(a);
+}
+
+// One option: its long name, a short one or '\0', the name of its value (empty for none),
+// the tasks it applies to, the task it chooses (if any), its line in the help and what it
+// does with its value.
+struct TOption {
+  std::string_view Name;
+  char Kurz;
+  std::string_view Wert;
+  TAufgaben Gilt;
+  std::optional<TAufgabe> Waehlt;
+  std::string Hilfe;  // continued lines after '\n'
+  void (*Wirkung)(TAuftrag& A, std::string_view Name, const std::string& Wert);
+};
+
+// In the order the help lists them.
+std::span<const TOption> Optionen();
 
 // Throws TEingabefehler.
 TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente);

@@ -1,5 +1,5 @@
-// What turmelo-analyse says about itself: its usage, with every option, the board format,
-// the output and the exit statuses, and its version.
+// What turmelo-analyse says about itself: its usage and options from the table of options,
+// the board format, the output and the exit statuses, and its version.
 #include <string>
 
 #include "game/brett.h"
@@ -8,54 +8,71 @@
 #include "tools/spieldatei.h"
 
 namespace {
+
 std::string Zahl(long n) {
   return std::to_string(n);
 }
+
+constexpr TAufgabe Aufgaben[] = {TAufgabe::Suche, TAufgabe::Zensus, TAufgabe::Selbstspiel,
+                                 TAufgabe::Spielanalyse};
+constexpr std::size_t Einzug = 22;  // where the options' texts begin
+
+std::string MitWert(const TOption& o) {
+  std::string Text(o.Name);
+  if (!o.Wert.empty()) Text.append(" ").append(o.Wert);
+  return Text;
+}
+
+// One line of the usage a task: the option that chooses it, then the others it takes.
+std::string Aufrufe() {
+  std::string Text;
+  for (TAufgabe a : Aufgaben) {
+    std::string Zeile = Text.empty() ? "usage: turmelo-analyse" : "       turmelo-analyse";
+    for (const TOption& o : Optionen())
+      if (o.Waehlt == a) Zeile.append(" ").append(MitWert(o));
+    for (const TOption& o : Optionen())
+      if (!o.Waehlt && (o.Gilt & Bit(a))) Zeile.append(" [").append(MitWert(o)).append("]");
+    if (a == TAufgabe::Suche || a == TAufgabe::Zensus) Zeile += " BOARD [PLAYER]";
+    Text += Zeile + "\n";
+  }
+  return Text + "       turmelo-analyse --help | --version\n";
+}
+
+std::string Optionstexte() {
+  std::string Text;
+  for (const TOption& o : Optionen()) {
+    std::string Zeile = std::string("  ") + (o.Kurz ? std::string("-") + o.Kurz + ", " : "    ");
+    Zeile += MitWert(o);
+    Zeile.resize(std::max(Zeile.size() + 1, Einzug), ' ');
+    for (char c : o.Hilfe) Zeile += c == '\n' ? "\n" + std::string(Einzug, ' ') : std::string(1, c);
+    Text += Zeile + "\n";
+  }
+  return Text;
+}
+
 }  // namespace
 
 std::string Gebrauch() {
-  return "usage: turmelo-analyse [--depth N] [--seed S] [--threads T] [--json] BOARD [PLAYER]\n"
-         "       turmelo-analyse --census [--json] BOARD [PLAYER]\n"
-         "       turmelo-analyse --selfplay [--depth N] [--depth2 M] [--seed S] [--threads T] "
-         "[--json]\n"
-         "       turmelo-analyse --game FILE [--depth N] [--threads T]\n"
-         "       turmelo-analyse --help | --version\n"
+  return Aufrufe() +
          "\n"
          "Searches a position of 3D-Turmelo, four in a row on a 4x4x4 board, as the game's\n"
          "computer player does; with --census, shows what the rules see in it; with\n"
          "--selfplay, plays a game between two computer players from the empty board; with\n"
          "--game, looks at a game saved by turmelo3d --extras move by move.\n"
          "\n"
-         "Options:\n"
-         "  --depth N    plies to search, " +
-         Zahl(KleinsteTiefe) + " to " + Zahl(GroessteTiefe) + " (default " + Zahl(VorgabeTiefe) +
-         "; the game's strengths are 2 to 5);\n"
-         "               with --selfplay, the depth of player 1\n"
-         "  --depth2 M   with --selfplay, the depth of player 2, " +
-         Zahl(KleinsteTiefe) + " to " + Zahl(GroessteTiefe) + " (default " + Zahl(VorgabeTiefe) +
-         ")\n"
-         "  --seed S     seed of the random generator that breaks ties between equal moves,\n"
-         "               0 to 2^64-1 (default: from the clock); the same seed repeats the\n"
-         "               same choices\n"
-         "  --threads T  threads that share the search, 1 to " +
-         Zahl(GroessteThreadzahl) +
-         " (default: one per processor\n"
-         "               core); the results do not depend on it\n"
-         "  --census     count the lines by their sums instead of searching\n"
-         "  --selfplay   play a whole game instead of searching one position\n"
-         "  --game FILE  value every move of the saved game in FILE at --depth\n"
-         "  --json       print one JSON object with the same facts instead of lines of text\n"
-         "  --help       print this text and exit\n"
-         "  --version    print the version and exit\n"
+         "Options; one with a value also takes it after '=', as in --depth=3:\n" +
+         Optionstexte() +
          "\n"
          "BOARD: " +
          Zahl(Felder) +
          " characters 0 (empty), 1 (a ball of player 1, blue) or 5 (a ball of\n"
          "player 2, red); cell (x, y, z) at position x*16 + y*4 + z from 0, each coordinate\n"
-         "0 to 3, z the height from the bottom. No ball may float above an empty cell, and\n"
-         "player 1 has as many balls as player 2 or one more, as in every game.\n"
-         "PLAYER: 1 or 2, the player to move; by default player 1 when both have as many\n"
-         "balls, else player 2.\n"
+         "0 to 3, z the height from the bottom. It must be a position some game reaches: no\n"
+         "ball floats above an empty cell; player 1 has as many balls as player 2 or one\n"
+         "more, and one of them on the bottom; at most one player has lines of four, the\n"
+         "one who moved last, and one top ball of theirs lies on all of them.\n"
+         "PLAYER: 1 or 2, the player to move, which the ball counts tell: player 1 when\n"
+         "both have as many balls, else player 2.\n"
          "\n"
          "Output of a search, one fact a line:\n"
          "  value V        the value of the position for the player to move\n"
@@ -70,8 +87,8 @@ std::string Gebrauch() {
          "cell codes; score V, the evaluation for the player to move; over yes|no; and, if\n"
          "there is a line of four, line X Y Z X Y Z X Y Z X Y Z, its cells (the last in scan\n"
          "order).\n"
-         "Output of --selfplay: one line X Y Z for each ball, the cell it came to rest in;\n"
-         "then winner 1|2 or draw; and line X Y Z ... for the winning line.\n"
+         "Output of --selfplay: seed S, the seed used; one line X Y Z for each ball, the cell\n"
+         "it came to rest in; then winner 1|2 or draw; and line X Y Z ... for the winning line.\n"
          "Output of --game: for each move N of the game, N X Y played V best B: its column,\n"
          "the value of the move played and of the best move for the player who made it;\n"
          "then mistake if it is worse than the best by more than " +
@@ -83,7 +100,9 @@ std::string Gebrauch() {
          " bytes.\n"
          "With --json, the same facts in one object: value, moves [{x, y, value}], best\n"
          "{x, y}, visited, leaves, rng, time_ms; or counts, score, over, line [[x, y, z]]\n"
-         "(null without one); or moves [[x, y, z]], winner (null for a draw), draw, line.\n"
+         "(null without one); or seed, moves [[x, y, z]], winner (null for a draw), draw,\n"
+         "line; or depth, moves [{x, y, played, best, mistake}], end (won, draw or\n"
+         "unfinished), winner (null unless won).\n"
          "\n"
          "Exit status:\n"
          "  " +
@@ -97,7 +116,9 @@ std::string Gebrauch() {
          "  a bad command line, BOARD or PLAYER, or a FILE that cannot be read or is not\n"
          "     a saved game; one line on standard error says what (for FILE: which line)\n"
          "  " +
-         Zahl(AndererFehler) + "  any other failure, such as too little memory\n";
+         Zahl(AndererFehler) +
+         "  any other failure, such as output that cannot be written (a full disk) or\n"
+         "     too little memory; one line on standard error says what\n";
 }
 
 std::string Version() {

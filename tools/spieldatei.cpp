@@ -1,13 +1,16 @@
 #include "tools/spieldatei.h"
 
-#include <cerrno>
+#include <unistd.h>
+
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "game/partiedatei.h"
+#include "game/textdatei.h"
 #include "game/zufall.h"
+#include "tools/ausgabe.h"
+#include "tools/befehlszeile.h"
 #include "tools/eingabefehler.h"
+#include "tools/sichtbar.h"
 
 namespace {
 
@@ -25,47 +28,81 @@ const char* Grund(TPartiefehler Art) {
   return "";
 }
 
-TEingabefehler Unlesbar(const std::string& Datei, int Fehlernummer) {
-  return {"cannot read '" + Datei + "': " + std::strerror(Fehlernummer)};
+// A fault of the file, not of the command line: no pointer to the help.
+TEingabefehler Dateifehler(std::string Text) {
+  return {std::move(Text), false};
+}
+
+// How the end of the game is told, in words and in JSON.
+struct TSpielende {
+  const char* Wort;     // "won", "draw", "unfinished"
+  std::uint8_t Sieger;  // 0 unless won
+};
+
+TSpielende Ende(const TBrett& B) {
+  const TZensus Z = Zensus(B);
+  if (Z.HatVier(Spieler1) || Z.HatVier(Spieler2))
+    return {"won", Z.HatVier(Spieler1) ? Spieler1 : Spieler2};
+  return {Voll(B) ? "draw" : "unfinished", 0};
 }
 
 }  // namespace
 
 TVerlauf LiesSpieldatei(const std::string& Datei) {
-  std::error_code Fehler;
-  if (std::filesystem::is_directory(Datei, Fehler)) throw Unlesbar(Datei, EISDIR);
-  std::ifstream Ein(Datei, std::ios::binary);
-  if (!Ein) throw Unlesbar(Datei, errno);
-  // One byte more than allowed tells a file that is too large without reading it whole.
-  std::string Text(GroesstePartiedatei + 1, '\0');
-  Ein.read(Text.data(), static_cast<std::streamsize>(Text.size()));
-  if (Ein.bad()) throw Unlesbar(Datei, errno);
-  Text.resize(static_cast<std::size_t>(Ein.gcount()));
-  if (Text.size() > GroesstePartiedatei)
-    throw TEingabefehler{"'" + Datei + "' is larger than " + std::to_string(GroesstePartiedatei) +
-                         " bytes, too large for a saved game"};
-  const TGelesenePartie Partie = LiesPartie(Text);
+  const bool Eingabe = Datei == Standardeingabe;
+  const std::string Name =
+      Eingabe ? std::string("standard input") : std::string("'").append(Sichtbar(Datei)) + "'";
+  const TTextdatei T = Eingabe ? LiesTextstrom(STDIN_FILENO, GroesstePartiedatei)
+                               : LiesTextdatei(Datei, GroesstePartiedatei);
+  switch (T.Ergebnis) {
+    case TTextdatei::Gelesen:
+      break;
+    case TTextdatei::Unlesbar:
+      throw Dateifehler("cannot read " + Name + ": " + std::strerror(T.Fehlernummer));
+    case TTextdatei::KeineDatei:
+      throw Dateifehler(Name + " is no regular file (a pipe or a device), which is not read; " +
+                        std::string(Standardeingabe) + " reads standard input");
+    case TTextdatei::ZuGross:
+      throw Dateifehler(Name + " is larger than " + std::to_string(GroesstePartiedatei) +
+                        " bytes, too large for a saved game");
+  }
+  const TGelesenePartie Partie = LiesPartie(T.Text);
   if (Partie.Fehler)
-    throw TEingabefehler{"'" + Datei + "' is not a saved game of 3D-Turmelo: line " +
-                         std::to_string(Partie.Fehler->Zeile) + ": " + Grund(Partie.Fehler->Art)};
+    throw Dateifehler(Name + " is not a saved game of 3D-Turmelo: line " +
+                      std::to_string(Partie.Fehler->Zeile) + ": " + Grund(Partie.Fehler->Art));
   return Partie.Verlauf;
 }
 
-void ZeigeSpielanalyse(std::ostream& Aus, const TVerlauf& Verlauf, int Tiefe, const TSuchart& Art) {
+void ZeigeSpielanalyse(std::ostream& Aus, const TVerlauf& Verlauf, int Tiefe, const TSuchart& Art,
+                       bool Json) {
   // Ties decide only which of equal moves is chosen, never a value: a generator of our own.
   TZufall Zufall;
+  if (Json) Aus << "{\"depth\":" << Tiefe << ",\"moves\":[";
   for (std::size_t i = 0; i < Verlauf.Anzahl(); ++i) {
     const TZug Zug = Verlauf.Zuege()[i];
     const TAnalyse A = Durchsuche(Verlauf.StellungNach(i), Tiefe, Zufall, Art);
     const std::int32_t Gespielt = A.Zugwerte[SaeuleVon(Zug)].value_or(A.Wert);
-    Aus << i + 1 << ' ' << Zug.X << ' ' << Zug.Y << " played " << Gespielt << " best " << A.Wert
-        << (A.Wert - Gespielt > Fehlermarge ? " mistake" : "") << '\n';
+    const bool Fehler = A.Wert - Gespielt > Fehlermarge;
+    if (Json)
+      Aus << (i ? "," : "") << "{\"x\":" << Zug.X << ",\"y\":" << Zug.Y
+          << ",\"played\":" << Gespielt << ",\"best\":" << A.Wert
+          << ",\"mistake\":" << (Fehler ? "true" : "false") << '}';
+    else
+      Aus << i + 1 << ' ' << Zug.X << ' ' << Zug.Y << " played " << Gespielt << " best " << A.Wert
+          << (Fehler ? " mistake" : "") << '\n';
+    Abgeschickt(Aus);
   }
-  const TZensus Z = Zensus(Verlauf.Stellung());
-  if (Z.HatVier(Spieler1) || Z.HatVier(Spieler2))
-    Aus << "winner " << (Z.HatVier(Spieler1) ? 1 : 2) << '\n';
-  else if (Voll(Verlauf.Stellung()))
-    Aus << "draw\n";
-  else
-    Aus << "unfinished\n";
+  const TSpielende E = Ende(Verlauf.Stellung());
+  if (Json) {
+    Aus << "],\"end\":\"" << E.Wort << "\",\"winner\":";
+    if (E.Sieger)
+      Aus << int(E.Sieger);
+    else
+      Aus << "null";
+    Aus << "}\n";
+  } else if (E.Sieger) {
+    Aus << "winner " << int(E.Sieger) << '\n';
+  } else {
+    Aus << E.Wort << '\n';
+  }
 }

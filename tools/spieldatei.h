@@ -14,9 +14,13 @@
 // line of three of their own.
 inline constexpr std::int32_t Fehlermarge = Gewichte[4];
 
-// The moves of the saved game in Datei, read as the game reads it. Throws TEingabefehler
-// with the file, the line and the fault when Datei cannot be read or is not such a game.
+// The moves of the saved game in Datei ("-" for standard input), read as the game reads it:
+// only a regular file, unless standard input is asked for, and at most GroesstePartiedatei
+// bytes. Throws TEingabefehler with the file, the line and the fault when Datei cannot be
+// read or is not such a game.
 TVerlauf LiesSpieldatei(const std::string& Datei);
 
-// One line a move, then how the game stands at its end.
-void ZeigeSpielanalyse(std::ostream& Aus, const TVerlauf& Verlauf, int Tiefe, const TSuchart& Art);
+// One line a move, then how the game stands at its end; or all of it as one JSON object.
+// Each move is written as soon as it is valued. Throws TAusgabefehler when Aus fails.
+void ZeigeSpielanalyse(std::ostream& Aus, const TVerlauf& Verlauf, int Tiefe, const TSuchart& Art,
+                       bool Json);

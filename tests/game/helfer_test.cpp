@@ -12,9 +12,7 @@ struct TStrichliste {
   std::vector<std::atomic<int>> Striche;
   explicit TStrichliste(int n) : Striche(static_cast<std::size_t>(n)) {}
 
-  static void Zaehle(void* Daten, int i) {
-    static_cast<TStrichliste*>(Daten)->Striche[static_cast<std::size_t>(i)].fetch_add(1);
-  }
+  void Zaehle(int i) { Striche[static_cast<std::size_t>(i)].fetch_add(1); }
   bool JedeEinmal() const {
     for (const auto& s : Striche)
       if (s.load() != 1) return false;
@@ -30,7 +28,7 @@ TEST(Helfer, RunEveryTaskExactlyOnceForAnyNumberOfThreads) {
       // Twice, so that the second round meets helpers parked by the first.
       for (int Runde = 0; Runde < 2; ++Runde) {
         TStrichliste Liste(Anzahl);
-        Verteile(Threads, Anzahl, TStrichliste::Zaehle, &Liste);
+        Verteile(Threads, Anzahl, [&](int i) { Liste.Zaehle(i); });
         EXPECT_TRUE(Liste.JedeEinmal()) << Threads << " threads, " << Anzahl << " tasks";
       }
     }
@@ -44,17 +42,17 @@ TEST(Helfer, CallersAtTheSameTimeEachGetAllTheirTasksDone) {
   std::thread Zweiter([&] {
     for (int r = 0; r < 20; ++r) {
       TStrichliste Runde(Anzahl);
-      Verteile(2, Anzahl, TStrichliste::Zaehle, &Runde);
+      Verteile(2, Anzahl, [&](int i) { Runde.Zaehle(i); });
       if (!Runde.JedeEinmal()) return;
     }
-    Verteile(2, Anzahl, TStrichliste::Zaehle, &B);
+    Verteile(2, Anzahl, [&](int i) { B.Zaehle(i); });
   });
   for (int r = 0; r < 20; ++r) {
     TStrichliste Runde(Anzahl);
-    Verteile(2, Anzahl, TStrichliste::Zaehle, &Runde);
+    Verteile(2, Anzahl, [&](int i) { Runde.Zaehle(i); });
     ASSERT_TRUE(Runde.JedeEinmal());
   }
-  Verteile(2, Anzahl, TStrichliste::Zaehle, &A);
+  Verteile(2, Anzahl, [&](int i) { A.Zaehle(i); });
   Zweiter.join();
   EXPECT_TRUE(A.JedeEinmal());
   EXPECT_TRUE(B.JedeEinmal());

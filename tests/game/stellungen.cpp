@@ -14,7 +14,8 @@ TBrett Stellung(std::initializer_list<TFeld> Blau, std::initializer_list<TFeld> 
 }
 
 TBrett AusText(std::string_view Text, std::uint8_t AmZug) {
-  const TGelesenesBrett G = LiesBrett(Text, AmZug == Spieler1 ? "1" : "2");
+  TGelesenesBrett G = LiesBrett(Text);
   EXPECT_FALSE(G.Fehler) << "not a position: " << Text;
+  G.Brett.AmZug = AmZug;
   return G.Brett;
 }

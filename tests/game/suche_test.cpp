@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/analyse.h"
+#include "game/spiel.h"
 #include "game/zufall.h"
 #include "tests/game/stellungen.h"
 

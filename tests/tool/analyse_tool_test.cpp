@@ -39,10 +39,29 @@ TEST(AnalyseSuche, FindsTheWinningMoveAndTellsThePlayerFromTheBallCounts) {
       EXPECT_EQ(Eintrag(Lauf.Aus, "leaves"), Woerter{"240"});
     }
   }
-  // With player 2 to move, (2, 3) completes player 2's own row instead.
-  const TLauf Rot = Analyse({DreiInEinerReihe, "2"});
-  ASSERT_EQ(Rot.Status, 0) << Rot.Fehler;
-  EXPECT_EQ(Eintrag(Rot.Aus, "best"), Woerter({"2", "3"}));
+  // With a fourth ball of player 1 elsewhere, player 2 is to move and (2, 3) completes
+  // player 2's own row instead; naming the player changes nothing.
+  std::string RotAmZug = DreiInEinerReihe;
+  RotAmZug[20] = '1';
+  for (const Woerter& Argumente : {Woerter{RotAmZug}, Woerter{RotAmZug, "2"}}) {
+    const TLauf Rot = Analyse(Argumente);
+    ASSERT_EQ(Rot.Status, 0) << Rot.Fehler;
+    EXPECT_EQ(Eintrag(Rot.Aus, "best"), Woerter({"2", "3"}));
+  }
+}
+
+// --option=value says the same as --option value.
+TEST(AnalyseSuche, OptionsTakeTheirValueAfterAnEqualsSign) {
+  const auto OhneZeit = [](const TLauf& Lauf) {
+    Woerter z = Zeilen(Lauf.Aus);
+    if (!z.empty()) z.pop_back();
+    return z;
+  };
+  const TLauf Getrennt = Analyse({"--depth", "3", "--seed", "42", "--threads", "2", LeeresBrett});
+  const TLauf Verbunden = Analyse({"--depth=3", "--seed=42", "--threads=2", LeeresBrett});
+  ASSERT_EQ(Verbunden.Status, 0) << Verbunden.Fehler;
+  EXPECT_EQ(Eintrag(Verbunden.Aus, "leaves"), Woerter{"4096"});
+  EXPECT_EQ(OhneZeit(Verbunden), OhneZeit(Getrennt));
 }
 
 TEST(AnalyseSuche, JsonCarriesTheSameFactsAndSeedsRepeat) {
@@ -74,7 +93,7 @@ TEST(AnalyseZensus, ShowsCountsScoreEndAndLine) {
             "score -48993\n"
             "over yes\n"
             "line 0 0 0 1 0 0 2 0 0 3 0 0\n");
-  EXPECT_EQ(Eintrag(Analyse({"--census", VierInEinerReihe, "1"}).Aus, "score"), Woerter{"99516"});
+  EXPECT_EQ(Analyse({"--census", VierInEinerReihe, "2"}).Aus, Lauf.Aus);
   EXPECT_EQ(Analyse({"--census", LeeresBrett}).Aus,
             "counts 76 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nscore 0\nover no\n");
   EXPECT_EQ(Analyse({"--census", Aufgefuellt("1")}).Aus,
@@ -99,7 +118,9 @@ TEST_P(AnalyseSelbstspiel, PlaysALegalGameToItsEnd) {
 
   TSpiel Spiel(0, 0, 2);
   const auto z = Zeilen(Lauf.Aus);
-  std::size_t i = 0;
+  ASSERT_FALSE(z.empty());
+  EXPECT_EQ(z[0], "seed 7");
+  std::size_t i = 1;
   for (; i < z.size() && !Spiel.Ende(Spiel.Brett); ++i) {
     std::istringstream s(z[i]);
     int x = -1, y = -1, h = -1;
@@ -132,6 +153,31 @@ TEST_P(AnalyseSelbstspiel, PlaysALegalGameToItsEnd) {
   EXPECT_NE(j.find(std::string("\"winner\":") + (N[4] > 0 ? "1" : "2") + ",\"draw\":false"),
             std::string::npos)
       << j;
+  EXPECT_EQ(j.rfind("{\"seed\":\"7\",\"moves\":[", 0), 0U) << j;
+}
+
+// A game played with a seed from the clock can be played again: the seed it prints repeats it.
+TEST(AnalyseSelbstspielOhneSaat, PrintsTheSeedThatRepeatsTheGame) {
+  for (const bool Json : {false, true}) {
+    Woerter Argumente{"--selfplay", "--depth", "2", "--depth2", "1"};
+    if (Json) Argumente.push_back("--json");
+    const TLauf Erste = Analyse(Argumente);
+    ASSERT_EQ(Erste.Status, 0) << Erste.Fehler;
+    std::string Saat;
+    if (Json) {
+      const std::size_t Anfang = Erste.Aus.find("{\"seed\":\"");
+      ASSERT_EQ(Anfang, 0U) << Erste.Aus;
+      Saat = Erste.Aus.substr(9, Erste.Aus.find('"', 9) - 9);
+    } else {
+      const Woerter s = Eintrag(Erste.Aus, "seed");
+      ASSERT_EQ(s.size(), 1U) << Erste.Aus;
+      Saat = s[0];
+    }
+    ASSERT_FALSE(Saat.empty());
+    ASSERT_EQ(Saat.find_first_not_of("0123456789"), std::string::npos) << Saat;
+    Argumente.insert(Argumente.end(), {"--seed", Saat});
+    EXPECT_EQ(Analyse(Argumente).Aus, Erste.Aus);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiefen, AnalyseSelbstspiel,

@@ -21,6 +21,9 @@ TEST_P(SchlechteEingabe, IsRefusedWithOneLineNamingTheFault) {
   EXPECT_NE(Lauf.Fehler.find(f.Meldung), std::string::npos) << Lauf.Fehler;
   EXPECT_EQ(Zeilen(Lauf.Fehler).size(), 1U) << Lauf.Fehler;
   EXPECT_EQ(Lauf.Aus, "");
+  // A fault of the command line points to the help; a position that is over is none.
+  const std::string Hinweis = " (help: turmelo-analyse --help)\n";
+  EXPECT_EQ(Lauf.Fehler.ends_with(Hinweis), f.Status == 2) << Lauf.Fehler;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,8 +59,33 @@ INSTANTIATE_TEST_SUITE_P(
         Fehleingabe{
             "CensusImpossibleCounts", {"--census", NeunBlaue, "2"}, 2, "9 balls of player 1"},
         Fehleingabe{"PlayerThree", {LeeresBrett, "3"}, 2, "PLAYER must be 1 or 2, not '3'"},
+        Fehleingabe{"PlayerTwoOnTheEmptyBoard",
+                    {LeeresBrett, "2"},
+                    2,
+                    "PLAYER is 2, but with 0 balls of player 1 and 0 of player 2 player 1 is to "
+                    "move"},
+        Fehleingabe{"PlayerOneAfterBluesMove", {Aufgefuellt("1"), "1"}, 2, "PLAYER is 1, but"},
+        Fehleingabe{"CensusPlayerAgainstTheCounts",
+                    {"--census", VierInEinerReihe, "1"},
+                    2,
+                    "PLAYER is 1, but"},
+        Fehleingabe{
+            "RedAloneOnTheBottom", {Aufgefuellt("51")}, 2, "no ball of player 1 on the bottom"},
+        // Control characters typed reach the message escaped, on its one line.
+        Fehleingabe{"PlayerWithEscape", {LeeresBrett, "\x1b[2J"}, 2, "not '\\x1b[2J'"},
+        Fehleingabe{"OptionWithNewline", {"--de\npth"}, 2, "unknown option '--de\\npth'"},
+        Fehleingabe{"ArgumentWithNewline", {LeeresBrett, "1", "x\ny"}, 2, "'x\\ny'"},
         Fehleingabe{"UnknownOption", {"--deep", "3", LeeresBrett}, 2, "unknown option '--deep'"},
         Fehleingabe{"ShortOption", {"-d", "3", LeeresBrett}, 2, "unknown option '-d'"},
+        Fehleingabe{
+            "UnknownOptionWithValue", {"--deep=3", LeeresBrett}, 2, "unknown option '--deep'"},
+        Fehleingabe{"FlagWithValue", {"--json=yes", LeeresBrett}, 2, "--json takes no value"},
+        Fehleingabe{"DepthEqualsEight",
+                    {"--depth=8", LeeresBrett},
+                    2,
+                    "--depth must be a whole number from 1 to 7, not '8'"},
+        Fehleingabe{"DepthEqualsNothing", {"--depth=", LeeresBrett}, 2, "not ''"},
+        Fehleingabe{"SeedEqualsWord", {"--seed=x", LeeresBrett}, 2, "--seed must be"},
         Fehleingabe{"DepthZero", {"--depth", "0", LeeresBrett}, 2, "--depth must be"},
         Fehleingabe{"DepthEight", {"--depth", "8", LeeresBrett}, 2, "--depth must be"},
         Fehleingabe{"DepthNegative", {"--depth", "-1", LeeresBrett}, 2, "--depth must be"},
@@ -85,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fehleingabe{"SelfplayWithBoard", {"--selfplay", LeeresBrett}, 2, "takes no BOARD"},
         Fehleingabe{"LineOfFour", {VierInEinerReihe}, 1, "(player 1 has a line of four)"},
         Fehleingabe{"LineOfFourOfRed", {RoteViererreihe}, 1, "(player 2 has a line of four)"},
-        Fehleingabe{"BothLinesOfFour", {ZweiViererreihen}, 1, "(both players have a line of four)"},
+        // No game goes on after a line of four: both players cannot have one.
+        Fehleingabe{"BothLinesOfFour", {ZweiViererreihen}, 2, "lines of four of both players"},
+        Fehleingabe{"CensusBothLinesOfFour", {"--census", ZweiViererreihen}, 2, "both players"},
         Fehleingabe{"FullBoard", {VollesRemis}, 1, "the board is full"}),
     [](const testing::TestParamInfo<Fehleingabe>& i) { return i.param.Name; });

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "game/staerken.h"
 #include "tests/tool/analyse.h"
 
 TEST(AnalyseHilfe, NamesEveryOptionTheBoardAndTheExitStatuses) {
-  // --help wins over whatever else is on the line.
-  for (const auto& Argumente : {Woerter{"--help"}, Woerter{"--json", "--help", LeeresBrett}}) {
+  // --help wins over whatever else is on the line; -h is the same.
+  for (const auto& Argumente :
+       {Woerter{"--help"}, Woerter{"--json", "--help", LeeresBrett}, Woerter{"-h"}}) {
     const TLauf Lauf = Analyse(Argumente);
     ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler;
     EXPECT_EQ(Lauf.Fehler, "");
@@ -18,12 +20,18 @@ TEST(AnalyseHilfe, NamesEveryOptionTheBoardAndTheExitStatuses) {
           "--json", "--help", "--version", "BOARD", "PLAYER", "x*16 + y*4 + z", "rng S",
           "Exit status", "  0  ", "  1  ", "  2  ", "  3  "})
       EXPECT_NE(h.find(Wort), std::string::npos) << Wort;
+    // The game's strengths, by the names its menu shows.
+    for (const TStaerke& S : Staerken)
+      EXPECT_NE(h.find(std::string(S.Caption) + " " + std::to_string(S.Tiefe)), std::string::npos)
+          << S.Caption;
   }
 }
 
 TEST(AnalyseHilfe, VersionIsTheProjectVersion) {
-  const TLauf Lauf = Analyse({"--version"});
-  EXPECT_EQ(Lauf.Status, 0);
-  EXPECT_EQ(Lauf.Aus, std::string("turmelo-analyse ") + TURMELO_VERSION + "\n");
-  EXPECT_EQ(Lauf.Fehler, "");
+  for (const char* Option : {"--version", "-V"}) {
+    const TLauf Lauf = Analyse({Option});
+    EXPECT_EQ(Lauf.Status, 0);
+    EXPECT_EQ(Lauf.Aus, std::string("turmelo-analyse ") + TURMELO_VERSION + "\n");
+    EXPECT_EQ(Lauf.Fehler, "");
+  }
 }

@@ -1,12 +1,25 @@
 #include "tests/tool/programmlauf.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 
-TLauf Starte(const std::string& Programm, const std::vector<std::string>& Argumente) {
+namespace {
+
+// In the child: the file at Pfad opened as descriptor Ziel, or the child ends.
+void Oeffne(const std::string& Pfad, int Art, int Ziel) {
+  const int d = open(Pfad.c_str(), Art);
+  if (d < 0 || dup2(d, Ziel) < 0) _exit(126);
+  close(d);
+}
+
+}  // namespace
+
+TLauf Starte(const std::string& Programm, const std::vector<std::string>& Argumente,
+             const TUmleitung& Umleitung) {
   TLauf Lauf;
   int Aus[2];
   int Fehler[2];
@@ -19,6 +32,8 @@ TLauf Starte(const std::string& Programm, const std::vector<std::string>& Argume
     close(Fehler[0]);
     close(Aus[1]);
     close(Fehler[1]);
+    Oeffne(Umleitung.Eingabe.empty() ? "/dev/null" : Umleitung.Eingabe, O_RDONLY, 0);
+    if (!Umleitung.Ausgabe.empty()) Oeffne(Umleitung.Ausgabe, O_WRONLY, 1);
     std::vector<char*> argv{const_cast<char*>(Programm.c_str())};
     for (const auto& a : Argumente) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

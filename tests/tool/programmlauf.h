@@ -10,4 +10,13 @@ struct TLauf {
   std::string Fehler;
 };
 
-TLauf Starte(const std::string& Programm, const std::vector<std::string>& Argumente);
+// Where the program's standard streams go instead of the pipes: files opened by path, such
+// as a saved game for standard input or /dev/full for the output. Empty paths keep the pipe
+// (and for standard input, no input at all).
+struct TUmleitung {
+  std::string Eingabe;
+  std::string Ausgabe;
+};
+
+TLauf Starte(const std::string& Programm, const std::vector<std::string>& Argumente,
+             const TUmleitung& Umleitung = {});

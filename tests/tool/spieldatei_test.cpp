@@ -1,5 +1,7 @@
 // turmelo-analyse --game: a saved game looked at move by move, and the files it refuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <ostream>
@@ -101,6 +103,7 @@ TEST_P(SchlechteSpieldatei, IsRefusedWithStatus2AndOneLineNamingFileLineAndFault
   ASSERT_EQ(Zeilen(Lauf.Fehler).size(), 1U) << Lauf.Fehler;
   EXPECT_NE(Lauf.Fehler.find("'" + Pfad + "'"), std::string::npos) << Lauf.Fehler;
   EXPECT_NE(Lauf.Fehler.find(GetParam().Meldung), std::string::npos) << Lauf.Fehler;
+  EXPECT_EQ(Lauf.Fehler.find("--help"), std::string::npos) << "the command line was right";
 }
 
 // The same faults the game's loader names.
@@ -124,11 +127,14 @@ TEST(AnalyseSpiel, FilesThatCannotBeReadAndMisfitOptionsAreRefused) {
   const std::vector<std::pair<Woerter, std::string>> Faelle = {
       {{"--game", Fehlt}, "cannot read '" + Fehlt + "': No such file or directory"},
       {{"--game", testing::TempDir()}, "Is a directory"},
+      // The name as typed, but nothing in it ends the line or reaches the terminal.
+      {{"--game", Fehlt + "\n\x1b[31m"}, "cannot read '" + Fehlt + "\\n\\x1b[31m': No such file"},
       {{"--game"}, "--game needs a value"},
       {{"--game", Spiel, LeeresBrett}, "--game takes no BOARD"},
-      {{"--census", "--game", Spiel}, "--game excludes --census"},
-      {{"--selfplay", "--game", Spiel}, "--game excludes --selfplay"},
-      {{"--game", Spiel, "--json"}, "--game takes no --json"},
+      {{"--census", "--game", Spiel}, "--census and --game exclude each other"},
+      {{"--selfplay", "--game=" + Spiel}, "--selfplay and --game exclude each other"},
+      {{"--game", Spiel, "--seed", "1"}, "--game takes no --seed"},
+      {{"--game", Spiel, "--depth2", "1"}, "--game takes no --depth2"},
   };
   for (const auto& [Argumente, Meldung] : Faelle) {
     const TLauf Lauf = Analyse(Argumente);
@@ -136,4 +142,67 @@ TEST(AnalyseSpiel, FilesThatCannotBeReadAndMisfitOptionsAreRefused) {
     EXPECT_EQ(Zeilen(Lauf.Fehler).size(), 1U) << Lauf.Fehler;
     EXPECT_NE(Lauf.Fehler.find(Meldung), std::string::npos) << Lauf.Fehler;
   }
+}
+
+// A pipe given by name would keep the tool waiting for a writer: it is refused at once.
+// Standard input is read where asked for by "-".
+TEST(AnalyseSpiel, ReadsOnlyRegularFilesAndStandardInputWhenAskedFor) {
+  const std::string Rohr = testing::TempDir() + "/rohr.turmelo";
+  ::unlink(Rohr.c_str());
+  ASSERT_EQ(::mkfifo(Rohr.c_str(), 0600), 0);
+  const TLauf Lauf = Analyse({"--game", Rohr});
+  EXPECT_EQ(Lauf.Status, 2);
+  EXPECT_EQ(Lauf.Aus, "");
+  EXPECT_EQ(Zeilen(Lauf.Fehler).size(), 1U) << Lauf.Fehler;
+  EXPECT_NE(Lauf.Fehler.find("'" + Rohr + "' is no regular file"), std::string::npos)
+      << Lauf.Fehler;
+  ::unlink(Rohr.c_str());
+}
+
+// The same game read from a file, from standard input, and from a file an editor began with
+// UTF-8's byte-order mark: the same analysis.
+TEST(AnalyseSpiel, TheSameGameFromAFileStandardInputOrWithAByteOrderMark) {
+  const std::string Datei = Spieldatei("gelesen.turmelo", Versaeumt);
+  const TLauf Soll = Analyse({"--game", Datei});
+  ASSERT_EQ(Soll.Status, 0) << Soll.Fehler;
+  const std::vector<std::pair<const char*, TLauf>> Faelle = {
+      {"standard input",
+       Starte(TURMELO_ANALYSE, {"--game", "-"}, {.Eingabe = Datei, .Ausgabe = ""})},
+      {"--game=-", Starte(TURMELO_ANALYSE, {"--game=-"}, {.Eingabe = Datei, .Ausgabe = ""})},
+      {"byte-order mark",
+       Analyse({"--game", Spieldatei("bom.turmelo", "\xEF\xBB\xBF" + Versaeumt)})},
+  };
+  for (const auto& [Name, Lauf] : Faelle) {
+    EXPECT_EQ(Lauf.Status, 0) << Name << ": " << Lauf.Fehler;
+    EXPECT_EQ(Lauf.Aus, Soll.Aus) << Name;
+  }
+  const TLauf Leer =
+      Starte(TURMELO_ANALYSE, {"--game", "-"}, {.Eingabe = "/dev/null", .Ausgabe = ""});
+  EXPECT_EQ(Leer.Status, 2);
+  EXPECT_NE(Leer.Fehler.find("standard input is not a saved game of 3D-Turmelo: line 1"),
+            std::string::npos)
+      << Leer.Fehler;
+}
+
+// --json gives each move's facts of the lines, in one object, with the end of the game.
+TEST(AnalyseSpiel, JsonCarriesTheFactsOfTheLines) {
+  const std::string Datei = Spieldatei("json.turmelo", Versaeumt);
+  const TLauf Text = Analyse({"--game", Datei, "--depth", "3"});
+  const TLauf Json = Analyse({"--game", Datei, "--depth", "3", "--json"});
+  ASSERT_EQ(Json.Status, 0) << Json.Fehler;
+  std::string Soll = "{\"depth\":3,\"moves\":[";
+  const Woerter z = Zeilen(Text.Aus);
+  ASSERT_EQ(z.size(), 8U) << Text.Aus;
+  for (std::size_t i = 0; i + 1 < z.size(); ++i) {
+    const TZugzeile Zeile = Lies(z[i]);
+    Soll += std::string(i ? "," : "") + "{\"x\":" + Zeile.X + ",\"y\":" + Zeile.Y +
+            ",\"played\":" + std::to_string(Zeile.Wert) +
+            ",\"best\":" + std::to_string(Zeile.Bester) +
+            ",\"mistake\":" + (Zeile.Marke == "mistake" ? "true" : "false") + "}";
+  }
+  Soll += "],\"end\":\"won\",\"winner\":1}\n";
+  EXPECT_EQ(Json.Aus, Soll);
+  EXPECT_EQ(
+      Analyse({"--game", Spieldatei("leer-json.turmelo", "3D-Turmelo-Partie 1\n"), "--json"}).Aus,
+      "{\"depth\":2,\"moves\":[],\"end\":\"unfinished\",\"winner\":null}\n");
 }
