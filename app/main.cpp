@@ -11,6 +11,7 @@
 #include "mainwindow/extras.h"
 #include "mainwindow/u_io.h"
 #include "toolkit/application.h"
+#include "turmelo_version.h"
 #include "view3d/anzeige.h"
 
 namespace {

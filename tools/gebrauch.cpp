@@ -6,6 +6,7 @@
 #include "game/partiedatei.h"
 #include "tools/befehlszeile.h"
 #include "tools/spieldatei.h"
+#include "turmelo_version.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/tool/programmlauf.h"
+#include "turmelo_version.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "game/staerken.h"
 #include "tests/tool/analyse.h"
+#include "turmelo_version.h"
 
 TEST(AnalyseHilfe, NamesEveryOptionTheBoardAndTheExitStatuses) {
   // --help wins over whatever else is on the line; -h is the same.
