@@ -4,13 +4,21 @@
 
 #include "toolkit/application.h"
 
+TFileDialog::TFileDialog(TComponent* AOwner, bool ForSaving)
+    : TComponent(AOwner), saving_(ForSaving) {}
+
+TFileDialog::~TFileDialog() = default;
+
 bool TFileDialog::Execute() {
-  QFileDialog Box(nullptr, QString::fromStdString(Title));
+  if (!box_) box_ = std::make_unique<QFileDialog>();
+  QFileDialog& Box = *box_;
+  Box.setWindowTitle(QString::fromStdString(Title));
   Box.setAcceptMode(saving_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   Box.setFileMode(saving_ ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!Filter.empty()) Box.setNameFilter(QString::fromStdString(Filter));
-  if (saving_ && !DefaultExt.empty()) Box.setDefaultSuffix(QString::fromStdString(DefaultExt));
-  if (!FileName.empty()) Box.selectFile(QString::fromStdString(FileName));
+  Box.setNameFilter(QString::fromStdString(Filter.empty() ? "*" : Filter));
+  // A name typed for opening is taken as it is.
+  Box.setDefaultSuffix(saving_ ? QString::fromStdString(DefaultExt) : QString());
+  Box.selectFile(QString::fromStdString(FileName));
   if (Application->RunModal(Box) != QDialog::Accepted || Box.selectedFiles().isEmpty())
     return false;
   FileName = Box.selectedFiles().front().toStdString();

@@ -47,11 +47,16 @@ TEST_F(FileDialogMemory, FourHundredDialogsDuringAGameKeepLessThanTwoMegabytes) 
   long Vorher = 0, Nachher = 0;
   TAbbrechen Abbrechen;
   Form->MI_sp_sp->Click();
-  // Each Ctrl+O comes from the pump of the game that waits for blue, as a user's would.
+  // Each "Partie laden …" is chosen from the pump of the game that waits for blue, as a
+  // user's choice would be.
+  // One dialog at a time: the next is chosen only when the last one has closed.
+  const auto Bereit = [&] {
+    return Skript.WartetAufMensch() && !QApplication::activeModalWidget();
+  };
   for (int i = 0; i < Anlauf + Messung; ++i)
-    Skript.BeiMensch([&, i] {
+    Skript.Wenn(Bereit, [&, i] {
       if (i == Anlauf) Vorher = Resident();
-      Taste(Qt::Key_O, Qt::ControlModifier);
+      Extras->MI_Laden->Click();
     });
   Skript.BeiMensch([&] {
     Nachher = Resident();
