@@ -10,14 +10,23 @@ TFileDialog::TFileDialog(TComponent* AOwner, bool ForSaving)
 TFileDialog::~TFileDialog() = default;
 
 bool TFileDialog::Execute() {
-  if (!box_) box_ = std::make_unique<QFileDialog>();
+  if (!box_) {
+    box_ = std::make_unique<QFileDialog>();
+    box_->setAcceptMode(saving_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box_->setFileMode(saving_ ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  }
   QFileDialog& Box = *box_;
-  Box.setWindowTitle(QString::fromStdString(Title));
-  Box.setAcceptMode(saving_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  Box.setFileMode(saving_ ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  Box.setNameFilter(QString::fromStdString(Filter.empty() ? "*" : Filter));
+  // Set again only what changed: each setting rebuilds parts of the dialog, and some of
+  // what that takes stays.
+  const QString Titel = QString::fromStdString(Title);
+  if (Box.windowTitle() != Titel) Box.setWindowTitle(Titel);
+  if (Filter != filter_ || Box.nameFilters().isEmpty()) {
+    Box.setNameFilter(QString::fromStdString(Filter.empty() ? "*" : Filter));
+    filter_ = Filter;
+  }
   // A name typed for opening is taken as it is.
-  Box.setDefaultSuffix(saving_ ? QString::fromStdString(DefaultExt) : QString());
+  const QString Endung = saving_ ? QString::fromStdString(DefaultExt) : QString();
+  if (Box.defaultSuffix() != Endung) Box.setDefaultSuffix(Endung);
   Box.selectFile(QString::fromStdString(FileName));
   if (Application->RunModal(Box) != QDialog::Accepted || Box.selectedFiles().isEmpty())
     return false;

@@ -31,6 +31,7 @@ class TFileDialog : public TComponent {
   // window with its own file system model and input handling, and part of what those take
   // is never given back: each use kept some 20 KB.
   std::unique_ptr<QFileDialog> box_;
+  std::string filter_;  // the filter the dialog shows
 };
 
 class TOpenDialog : public TFileDialog {
