@@ -4,13 +4,30 @@
 
 #include "toolkit/application.h"
 
+TFileDialog::TFileDialog(TComponent* AOwner, bool ForSaving)
+    : TComponent(AOwner), saving_(ForSaving) {}
+
+TFileDialog::~TFileDialog() = default;
+
 bool TFileDialog::Execute() {
-  QFileDialog Box(nullptr, QString::fromStdString(Title));
-  Box.setAcceptMode(saving_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  Box.setFileMode(saving_ ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!Filter.empty()) Box.setNameFilter(QString::fromStdString(Filter));
-  if (!DefaultExt.empty()) Box.setDefaultSuffix(QString::fromStdString(DefaultExt));
-  if (!FileName.empty()) Box.selectFile(QString::fromStdString(FileName));
+  if (!box_) {
+    box_ = std::make_unique<QFileDialog>();
+    box_->setAcceptMode(saving_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box_->setFileMode(saving_ ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  }
+  QFileDialog& Box = *box_;
+  // Set again only what changed: each setting rebuilds parts of the dialog, and some of
+  // what that takes stays.
+  const QString Titel = QString::fromStdString(Title);
+  if (Box.windowTitle() != Titel) Box.setWindowTitle(Titel);
+  if (Filter != filter_ || Box.nameFilters().isEmpty()) {
+    Box.setNameFilter(QString::fromStdString(Filter.empty() ? "*" : Filter));
+    filter_ = Filter;
+  }
+  // A name typed for opening is taken as it is.
+  const QString Endung = saving_ ? QString::fromStdString(DefaultExt) : QString();
+  if (Box.defaultSuffix() != Endung) Box.setDefaultSuffix(Endung);
+  Box.selectFile(QString::fromStdString(FileName));
   if (Application->RunModal(Box) != QDialog::Accepted || Box.selectedFiles().isEmpty())
     return false;
   FileName = Box.selectedFiles().front().toStdString();

@@ -1,13 +1,16 @@
 // The platform's dialogs for choosing a file to open or to save to.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "toolkit/classes.h"
 
+class QFileDialog;
+
 class TFileDialog : public TComponent {
  public:
-  // Qt's filter form, e.g. "Texte (*.txt)".
+  // Qt's filter form, e.g. "Texte (*.txt)"; several are separated by ";;".
   std::string Filter;
   // Added to a typed name that has no extension (save dialogs only).
   std::string DefaultExt;
@@ -19,10 +22,16 @@ class TFileDialog : public TComponent {
   bool Execute();
 
  protected:
-  TFileDialog(TComponent* AOwner, bool ForSaving) : TComponent(AOwner), saving_(ForSaving) {}
+  TFileDialog(TComponent* AOwner, bool ForSaving);
+  ~TFileDialog() override;
 
  private:
   bool saving_;
+  // One platform dialog for every use, made on the first. A new one each time makes a new
+  // window with its own file system model and input handling, and part of what those take
+  // is never given back: each use kept some 20 KB.
+  std::unique_ptr<QFileDialog> box_;
+  std::string filter_;  // the filter the dialog shows
 };
 
 class TOpenDialog : public TFileDialog {

@@ -1,48 +1,9 @@
 // Games saved and loaded through the file dialogs, bad files refused, and the move list.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 
-#include "tests/extras/extrafenster.h"
+#include "tests/extras/partien.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class SavedGames : public Extrafenster {
- protected:
-  SavedGames() {
-    Ordner = fs::temp_directory_path() /
-             ("turmelo-partien-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(Ordner);
-  }
-  ~SavedGames() override { fs::remove_all(Ordner); }
-
-  std::string Datei(const std::string& Name, const std::string& Inhalt) const {
-    const fs::path Pfad = Ordner / Name;
-    std::ofstream(Pfad, std::ios::binary) << Inhalt;
-    return Pfad.string();
-  }
-  // Plays the columns in "Mensch - Mensch", then runs Danach while the next human waits.
-  void Spiele(const std::vector<TZug>& Zuege, std::function<void()> Danach) {
-    Form->MI_sp_sp->Click();
-    for (TZug Z : Zuege) Skript.BeiMensch([this, Z] { Hauptfenster::Spiele(Z.X, Z.Y); });
-    Skript.BeiMensch(std::move(Danach));
-    Skript.Start();
-    Form->Starten1->Click();
-  }
-  // Chooses "Partie laden …" and picks the file in the dialog.
-  void Lade(const std::string& Pfad) {
-    TAntwort<QFileDialog> Dialog(WaehleDatei(Pfad));
-    Extras->MI_Laden->Click();
-    EXPECT_TRUE(Dialog.Gegeben());
-  }
-
-  fs::path Ordner;
-};
 
 TEST_F(SavedGames, SavedThenLoadedGiveTheSamePositionAndPicture) {
   const std::vector<TZug> Zuege{{1, 2}, {1, 2}, {3, 3}, {0, 1}, {1, 2}};
@@ -60,11 +21,11 @@ TEST_F(SavedGames, SavedThenLoadedGiveTheSamePositionAndPicture) {
     Form->Starten1->Click();
   });
   // In the new game: load, then the game waits for red and looks as it did when saved.
-  Skript.Wenn([&] { return Skript.WartetAufMensch() && Form->Verlauf.Leer(); },
+  Skript.Wenn([&] { return Skript.WartetAufMensch() && Form->Partie.Verlauf().Leer(); },
               [&] { Lade(Pfad + ".turmelo"); });
-  Skript.Wenn([&] { return Skript.WartetAufMensch() && !Form->Verlauf.Leer(); },
+  Skript.Wenn([&] { return Skript.WartetAufMensch() && !Form->Partie.Verlauf().Leer(); },
               [&] {
-                EXPECT_EQ(Form->Verlauf.Zuege(), Zuege);
+                EXPECT_EQ(Form->Partie.Verlauf().Zuege(), Zuege);
                 EXPECT_EQ(Form->Spiel->Brett, Stellung);
                 EXPECT_EQ(Bild(*Form), Gespeichert);
                 Form->Beenden1->Click();
@@ -72,7 +33,7 @@ TEST_F(SavedGames, SavedThenLoadedGiveTheSamePositionAndPicture) {
   Skript.Start();
   Form->Starten1->Click();
   EXPECT_TRUE(Skript.Fertig());
-  EXPECT_TRUE(fs::exists(Pfad + ".turmelo"));
+  EXPECT_TRUE(std::filesystem::exists(Pfad + ".turmelo"));
 }
 
 TEST_F(SavedGames, AWonGameLoadsWithItsCeremony) {
@@ -80,7 +41,7 @@ TEST_F(SavedGames, AWonGameLoadsWithItsCeremony) {
                                  "3D-Turmelo-Partie 1\n# Blau gewinnt senkrecht\n0 0\n1 0\n0 0\n"
                                  "1 0\n0 0\n1 0\n0 0\n");
   Lade(Pfad);
-  EXPECT_EQ(Form->Verlauf.Anzahl(), 7u);
+  EXPECT_EQ(Form->Partie.Verlauf().Anzahl(), 7u);
   EXPECT_TRUE(Form->Ti_Siegerehrung->Enabled);
   EXPECT_EQ(Form->Spiel->Brett.Zelle(0, 0, 3), MarkeSiegBlau);
   EXPECT_EQ(Farbe(Stab(0, 0)), clYellow);
@@ -101,7 +62,7 @@ TEST_P(BadFiles, AreRefusedWithTheGameUnchanged) {
   Spiele({{2, 2}, {2, 1}}, [&] {
     const auto Bild0 = Bild(*Form);
     const TBrett Stellung = Form->Spiel->Brett;
-    const TVerlauf Verlauf = Form->Verlauf;
+    const TVerlauf Verlauf = Form->Partie.Verlauf();
     const std::string Pfad = Datei("schlecht.turmelo", GetParam().Inhalt);
     std::string Text;
     TAntwort<QMessageBox> Meldung([&](QMessageBox* Box) {
@@ -111,13 +72,13 @@ TEST_P(BadFiles, AreRefusedWithTheGameUnchanged) {
     Lade(Pfad);
     EXPECT_NE(Text.find(GetParam().Meldung), std::string::npos) << Text;
     EXPECT_NE(Text.find("schlecht.turmelo"), std::string::npos) << Text;
-    EXPECT_EQ(Form->Verlauf, Verlauf);
+    EXPECT_EQ(Form->Partie.Verlauf(), Verlauf);
     EXPECT_EQ(Form->Spiel->Brett, Stellung);
     EXPECT_EQ(Bild(*Form), Bild0);
     Form->Beenden1->Click();
   });
   EXPECT_TRUE(Skript.Fertig());
-  EXPECT_EQ(Form->Verlauf.Anzahl(), 2u);
+  EXPECT_EQ(Form->Partie.Verlauf().Anzahl(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,10 +109,10 @@ TEST_F(SavedGames, TheMoveListFollowsMovesTakeBacksAndNewGames) {
     Form->Starten1->Click();  // the running loop plays the computers' game to its end
   });
   EXPECT_TRUE(Skript.Fertig());
-  ASSERT_GT(Form->Verlauf.Anzahl(), 4u);
-  EXPECT_EQ(Extras->F_Zugliste->LB_Zuege->Items().size(), Form->Verlauf.Anzahl());
+  ASSERT_GT(Form->Partie.Verlauf().Anzahl(), 4u);
+  EXPECT_EQ(Extras->F_Zugliste->LB_Zuege->Items().size(), Form->Partie.Verlauf().Anzahl());
   EXPECT_EQ(Extras->F_Zugliste->LB_Zuege->Items().back(),
-            Zugzeile(Form->Verlauf, Form->Verlauf.Anzahl() - 1));
+            Zugzeile(Form->Partie.Verlauf(), Form->Partie.Verlauf().Anzahl() - 1));
   EXPECT_TRUE(Extras->F_Zugliste->Visible);  // it stays open beside the game
 }
 

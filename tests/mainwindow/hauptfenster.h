@@ -27,7 +27,7 @@ class TSkript {
 
   bool WartetAufMensch() const {
     const TSpiel& S = *form_.Spiel;
-    return S.Spielerart[S.Brett.AmZug] == Mensch && form_.Eingabe.X == -1;
+    return S.Spielerart[S.Brett.AmZug] == Mensch && form_.Eingabe == KeinZug;
   }
   void BeiMensch(std::function<void()> Schritt) {
     Wenn([this] { return WartetAufMensch(); }, std::move(Schritt));
