@@ -7,11 +7,21 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "game/brett.h"
 #include "game/linien.h"
 
 using TBits = std::uint64_t;
+
+// The number of set bits, in plain operations: without a popcount instruction in the
+// compiler's target, std::popcount becomes a library call.
+constexpr int Bitzahl(TBits b) {
+  b = b - ((b >> 1) & 0x5555555555555555ULL);
+  b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
+  b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((b * 0x0101010101010101ULL) >> 56);
+}
 
 constexpr TBits BitVon(int Feld) {
   return TBits{1} << Feld;
@@ -55,29 +65,43 @@ inline constexpr std::array<TRichtung, AnzahlRichtungen> Richtungen = [] {
   return t;
 }();
 
+namespace bitbrett_detail {
+template <int r>
+inline TBits VollenderIn(TBits P) {
+  constexpr int s = Richtungen[r].Schritt;
+  constexpr auto& St = Richtungen[r].Stelle;
+  const TBits a1 = P >> s, a2 = P >> 2 * s, a3 = P >> 3 * s;
+  const TBits b1 = P << s, b2 = P << 2 * s, b3 = P << 3 * s;
+  return (St[0] & a1 & a2 & a3) | (St[1] & b1 & a1 & a2) | (St[2] & b2 & b1 & a1) |
+         (St[3] & b3 & b2 & b1);
+}
+template <int r>
+inline TBits LinienIn(TBits F) {
+  constexpr int s = Richtungen[r].Schritt;
+  return Richtungen[r].Stelle[0] & F & (F >> s) & (F >> 2 * s) & (F >> 3 * s);
+}
+template <int... r>
+inline TBits AlleVollender(TBits P, std::integer_sequence<int, r...>) {
+  return (VollenderIn<r>(P) | ...);
+}
+template <int... r>
+inline TBits AlleLinienIn(TBits F, std::integer_sequence<int, r...>) {
+  return (LinienIn<r>(F) | ...);
+}
+}  // namespace bitbrett_detail
+
 // The cells that would complete a line on which P owns the other three. Occupied cells are
-// included; the caller masks with the empty ones.
+// included; the caller masks with the empty ones. Unrolled, so that every shift is by a
+// constant.
 inline TBits Vollender(TBits P) {
-  TBits T = 0;
-  for (const TRichtung& R : Richtungen) {
-    const int s = R.Schritt;
-    const TBits a1 = P >> s, a2 = P >> 2 * s, a3 = P >> 3 * s;
-    const TBits b1 = P << s, b2 = P << 2 * s, b3 = P << 3 * s;
-    T |= (R.Stelle[0] & a1 & a2 & a3) | (R.Stelle[1] & b1 & a1 & a2) |
-         (R.Stelle[2] & b2 & b1 & a1) | (R.Stelle[3] & b3 & b2 & b1);
-  }
-  return T;
+  return bitbrett_detail::AlleVollender(P, std::make_integer_sequence<int, AnzahlRichtungen>());
 }
 
 // Whether some line lies entirely within Frei: with Frei the cells not held by the
 // opponent, whether a player can still complete any line.
 inline bool HatLinieIn(TBits Frei) {
-  TBits T = 0;
-  for (const TRichtung& R : Richtungen) {
-    const int s = R.Schritt;
-    T |= R.Stelle[0] & Frei & (Frei >> s) & (Frei >> 2 * s) & (Frei >> 3 * s);
-  }
-  return T != 0;
+  return bitbrett_detail::AlleLinienIn(Frei, std::make_integer_sequence<int, AnzahlRichtungen>()) !=
+         0;
 }
 
 // The lowest empty cell of every column that has one. A column's balls fill it from the
@@ -133,7 +157,7 @@ inline TBitbrett Bitbrett(const TBrett& B) {
     P.Alle |= BitVon(f);
     if (B.Feld[f] == Mein) P.Eigen |= BitVon(f);
   }
-  P.Baelle = std::popcount(P.Alle);
+  P.Baelle = Bitzahl(P.Alle);
   return P;
 }
 

@@ -45,8 +45,13 @@ void Grenzen(int r, int alpha, int beta, int& Unten, int& Oben) {
 // The outcome of a move: a search of the child with the window (-1, 1), negated.
 void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
   int Unten = -Unendlich, Oben = Unendlich;
-  Grenzen(S.Wert(P.Nach(A.Feld), -1, 1, St), -1, 1, Unten, Oben);
+  const TBitbrett Kind = P.Nach(A.Feld);
+  Grenzen(S.Wert(Kind, 0, 1, St), 0, 1, Unten, Oben);
   if (S.Angehalten()) return;
+  if (Oben <= 0) {
+    Grenzen(S.Wert(Kind, -1, 0, St), -1, 0, Unten, Oben);
+    if (S.Angehalten()) return;
+  }
   bool Frei = false;
   if (A.Erledigt.compare_exchange_strong(Frei, true)) {
     A.Unten = -Oben;

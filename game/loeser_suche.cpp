@@ -3,20 +3,25 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace {
 
 // Positions with fewer empty cells are searched again rather than looked up: the table
 // would cost more than it saves there.
 constexpr int TabelleAbLeer = 6;
-// Positions with at least this many empty cells look up all their children before searching
-// any, for one that already decides.
-constexpr int VorschauAbLeer = 22;
+// Positions this close to the root look up all their children before searching any, for
+// one that already decides.
+constexpr int VorschauTiefe = 3;
+// Cells at even heights (0 and 2): every column holds an even number of balls, so once the
+// board fills up, the player of the odd-numbered balls (player 1) gets these and the other
+// player the cells at odd heights. Threats on one's own kind of cell weigh more.
+constexpr TBits GeradeHoehe = 0x5555555555555555ULL;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
 struct TKandidat {
-  TBits Feld = 0;
-  std::int64_t Rang = 0;
+  TBits Feld;
+  std::int64_t Rang;
 };
 
 }  // namespace
@@ -24,9 +29,10 @@ struct TKandidat {
 int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp) {
   Stopp_ = Stopp;
   Halt_ = false;
+  VorschauAbLeer_ = Felder - P.Baelle - VorschauTiefe;
   Pruefe();
   if (Halt_) return 0;
-  return Suche(P, alpha, beta);
+  return Suche(P, alpha, beta, nullptr);
 }
 
 void TLoesersuche::Pruefe() {
@@ -36,7 +42,7 @@ void TLoesersuche::Pruefe() {
     Halt_ = true;
 }
 
-int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta) {
+int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab) {
   if ((++Knoten_ & PruefIntervall) == 0) Pruefe();
   if (Halt_) return 0;
   const int b = P.Baelle;
@@ -57,7 +63,13 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta) {
   // No win with the next ball, no loss with the one after: the mover wins with ball b + 3 at
   // the soonest and loses with ball b + 4 at the soonest, and not at all on lines that hold
   // balls of both players.
-  const int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
+  int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
+  // Every column holds an even number of balls: the opponent can answer each ball on top of
+  // it, and so gets every empty cell at an odd height and leaves the mover those at even
+  // ones. If no line can be made of the mover's balls and those cells, the mover cannot win;
+  // if then the opponent's balls and cells make a line, the opponent wins.
+  if ((Sp & ~GeradeHoehe) == 0 && Oben > 0 && !HatLinieIn(P.Eigen | (Leer & GeradeHoehe)))
+    Oben = HatLinieIn(Gegner | (Leer & ~GeradeHoehe)) ? -SiegMit(Felder) : 0;
   const int Unten = b + 4 <= Felder && HatLinieIn(~P.Eigen) ? -SiegMit(b + 4) : 0;
   if (Oben <= alpha) return Oben;
   if (Unten >= beta) return Unten;
@@ -72,7 +84,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta) {
   int Hinweis = KeineSaeule;
   const bool MitTabelle = Leerzahl >= TabelleAbLeer;
   if (MitTabelle) {
-    K = Kanon(P);
+    K = Vorab != nullptr ? *Vorab : Kanon(P);
     TEintrag E;
     if (Tabelle_.Lies(K.Schluessel, E)) {
       if (E.Saeule != KeineSaeule) Hinweis = Saeulenurbild[K.Symmetrie][E.Saeule];
@@ -88,13 +100,13 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta) {
     }
   }
 
-  std::array<TKandidat, Saeulen> Liste;
+  TKandidat Liste[Saeulen];
   int n = 0;
   const TBits MeineDrohungen = Vollender(P.Eigen) & Leer;
   for (TBits z = Zuege; z != 0; z &= z - 1) {
     const TBits m = z & (~z + 1);
     const int f = std::countr_zero(m);
-    if (Leerzahl >= VorschauAbLeer) {
+    if (Leerzahl >= VorschauAbLeer_) {
       TEintrag E;
       if (Tabelle_.Lies(Kanon(P.Nach(m)).Schluessel, E) && !E.Schaetzung && -E.Oben >= beta)
         return -E.Oben;
@@ -103,23 +115,52 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta) {
     if (SaeuleVon(f) == Hinweis) {
       Rang = std::int64_t{1} << 40;
     } else {
-      const TBits Neu = Vollender(P.Eigen | m) & Leer & ~m & ~MeineDrohungen;
-      Rang = (std::int64_t{std::popcount(Neu)} << 32) +
-             (std::int64_t{OffeneLinienDurch(f, Gegner)} << 24) + Historie_[b & 1][f];
+      // Along the lines through the cell: the threats the ball makes, the lines it keeps
+      // open, and the opponent's lines it closes, the fuller the better.
+      TBits Neu = 0;
+      int Offen = 0, Sperrt = 0;
+      const TLinienmasken& L = MaskenDurchFeld[f];
+      for (int k = 0; k < L.Anzahl; ++k) {
+        const TBits Linie = L.Maske[k];
+        if ((Linie & Gegner) == 0) {
+          ++Offen;
+          const TBits Rest = Linie & ~P.Eigen & ~m;
+          if ((Rest & (Rest - 1)) == 0) Neu |= Rest;
+        } else if ((Linie & P.Eigen) == 0) {
+          const int g = Bitzahl(Linie & Gegner);
+          Sperrt += g * g;
+        }
+      }
+      Neu &= Leer & ~MeineDrohungen;
+      const TBits Eigene = (b & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
+      Rang = (std::int64_t{2 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
+             (std::int64_t{Offen + Sperrt} << 24) +
+             std::min<std::uint32_t>(Historie_[b & 1][f] >> 8, 0xFFFFFF);
       // A ball right under one's own threat lets the opponent block it.
       if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
       if (Variante_ != 0) Rang ^= (f * 2654435761U + static_cast<unsigned>(Variante_)) & 0xFFFFFF;
     }
     Liste[n++] = {m, Rang};
   }
-  std::stable_sort(Liste.begin(), Liste.begin() + n,
-                   [](const TKandidat& a, const TKandidat& c) { return a.Rang > c.Rang; });
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && Liste[j].Rang > Liste[j - 1].Rang; --j)
+      std::swap(Liste[j], Liste[j - 1]);
 
   const int alphaStart = alpha;
   int Bester = -Unendlich;
   TBits BestesFeld = 0;
+  // Each child's key is found here, and the next child's entry fetched into the cache while
+  // this child is searched.
+  const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
+  TKanon Kinder[2];
+  if (KinderMitTabelle) Kinder[0] = Kanon(P.Nach(Liste[0].Feld));
   for (int i = 0; i < n; ++i) {
-    const int v = -Suche(P.Nach(Liste[i].Feld), -beta, -alpha);
+    if (KinderMitTabelle && i + 1 < n) {
+      Kinder[(i + 1) & 1] = Kanon(P.Nach(Liste[i + 1].Feld));
+      Tabelle_.Vorhole(Kinder[(i + 1) & 1].Schluessel);
+    }
+    const int v =
+        -Suche(P.Nach(Liste[i].Feld), -beta, -alpha, KinderMitTabelle ? &Kinder[i & 1] : nullptr);
     if (Halt_) return 0;
     if (v > Bester) {
       Bester = v;

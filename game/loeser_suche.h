@@ -45,11 +45,13 @@ class TLoesersuche {
   std::uint64_t Knoten() const { return Knoten_; }
 
  private:
-  int Suche(const TBitbrett& P, int alpha, int beta);
+  // Vorab: the position's key if the caller has found it already.
+  int Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab);
   void Pruefe();
 
   TLoesertabelle& Tabelle_;
-  int Variante_ = 0;  // threads other than the first order equal moves their own way
+  int Variante_ = 0;
+  int VorschauAbLeer_ = 0;  // threads other than the first order equal moves their own way
   TStopp Stopp_;
   bool Halt_ = false;
   std::uint64_t Knoten_ = 0;

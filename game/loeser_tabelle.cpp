@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/loeser_tabelle.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace {
+
+constexpr std::size_t GrosseSeite = std::size_t{2} << 20;
 
 // The second word: the full columns in bits 0..15, then the entry.
 constexpr int VollBits = 16;
@@ -49,7 +56,17 @@ int Rang(const TEintrag& E) {
 
 TLoesertabelle::TLoesertabelle(std::size_t Bytes) {
   Anzahl_ = std::bit_floor(std::max<std::size_t>(Bytes / sizeof(TFach), 1));
-  Faecher_ = std::make_unique<TFach[]>(Anzahl_);
+  const std::size_t Groesse = Anzahl_ * sizeof(TFach);
+  // Every look-up lands somewhere else in the table: on large pages the processor finds the
+  // page of each without walking the page tables.
+  const std::size_t Ausrichtung = Groesse >= GrosseSeite ? GrosseSeite : alignof(TFach);
+  void* Speicher = std::aligned_alloc(Ausrichtung, Groesse);
+  if (Speicher == nullptr) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  if (Ausrichtung == GrosseSeite) madvise(Speicher, Groesse, MADV_HUGEPAGE);
+#endif
+  Faecher_.reset(std::uninitialized_value_construct_n(static_cast<TFach*>(Speicher), Anzahl_) -
+                 Anzahl_);
 }
 
 TLoesertabelle::TFach& TLoesertabelle::Fach(const TSchluessel& S) const {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "game/loeser_symmetrie.h"
@@ -40,6 +41,8 @@ class TLoesertabelle {
   // The entry of the key, if the table holds one.
   bool Lies(const TSchluessel& S, TEintrag& E) const;
   void Schreibe(const TSchluessel& S, const TEintrag& E);
+  // Starts loading the key's entries into the cache.
+  void Vorhole(const TSchluessel& S) const { __builtin_prefetch(&Fach(S)); }
   void Leere();
   std::size_t Bytes() const { return Anzahl_ * sizeof(TFach); }
 
@@ -55,6 +58,9 @@ class TLoesertabelle {
 
   TFach& Fach(const TSchluessel& S) const;
 
-  std::unique_ptr<TFach[]> Faecher_;
+  struct TFreigabe {
+    void operator()(TFach* f) const { std::free(f); }  // TFach is trivially destructible
+  };
+  std::unique_ptr<TFach[], TFreigabe> Faecher_;
   std::size_t Anzahl_ = 0;  // a power of two
 };

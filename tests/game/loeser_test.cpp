@@ -69,6 +69,42 @@ void PruefeGegenMinimax(const TBrett& B, int Threads) {
   EXPECT_EQ(M.Zugwerte[SaeuleVon(L.BesterZug)], M.Wert);
 }
 
+struct TEndspiel {
+  const char* Text;
+  std::uint8_t AmZug;
+};
+
+// Late positions of games between computer players, and near-full boards taken from a drawn
+// one: wins and losses near and far.
+constexpr TEndspiel Endspiele[] = {
+    {"5500110055515511115555111551150015155115000015155511115155001151", Spieler1},
+    {"1151155155115515500015110000115115551151115151151155551551505500", Spieler1},
+    {"5515551511155000551551511151115011555111515015105500111515501115", Spieler2},
+    {"1551111555515110111511511151551555155115500015151500550015515151", Spieler1},
+    {"1100515111151500151511001155515551005111115155151155551055515500", Spieler2},
+    {"1551551155005100111551511555155500005111551511155511115511551100", Spieler1},
+    {"1115555111511151551100001515155150001150551551155515515155151151", Spieler1},
+    {"5100555155101115555111511151500055155115115515511500000011155511", Spieler1},
+    {"1151115155151100500050005115151511155155515155515515151111155000", Spieler2},
+    {"1155551111151100551511515515115015505110511555151551500051511500", Spieler1},
+    {"1100111555151500511155110000151555105551115155515500115511551115", Spieler2},
+    {"5551550015115151500011150000551511151155515115115155111511505551", Spieler1},
+    {"5511155055105110115551151151155551105550555111511115151051551151", Spieler1},
+    {"5510155055115111115051101150155051155550555011511115151051551151", Spieler2},
+    {"5510155555115110115051101150155551105551555011501110151551501151", Spieler1},
+};
+
+// Positions of games at 40 balls, player 1 to move, that take a good part of a second.
+constexpr const char* Spielstellungen[] = {
+    "5100555155101115550011501150000055155110115010001500000011155500",
+    "1000115050001500551151551115000015005000155551551100000051511511",
+    "1100111555151500500055100000100000005551115150005500115511551115",
+};
+
+TEST(Loeser, LatePositionsAgreeWithMinimax) {
+  for (const TEndspiel& E : Endspiele) PruefeGegenMinimax(AusText(E.Text, E.AmZug), 2);
+}
+
 TEST(Loeser, RandomEndgamesAgreeWithMinimax) {
   std::mt19937 Zufall(20261216);
   for (int i = 0; i < 300; ++i) PruefeGegenMinimax(Zufallsstellung(Zufall, 50 + i % 9), 1 + i % 2);
@@ -76,10 +112,9 @@ TEST(Loeser, RandomEndgamesAgreeWithMinimax) {
 
 // Values on two threads are those on one, on positions where the work is really shared.
 TEST(Loeser, TwoThreadsGiveTheValuesOfOne) {
-  std::mt19937 Zufall(7);
-  for (int i = 0; i < 12; ++i) {
-    const TBrett B = Zufallsstellung(Zufall, 34 + i % 4);
-    SCOPED_TRACE(Brettext(B));
+  for (const char* Text : Spielstellungen) {
+    const TBrett B = AusText(Text, Spieler1);
+    SCOPED_TRACE(Text);
     TLoeser Einer({.Threads = 1, .Tabellengroesse = Testtabelle});
     TLoeser Zwei({.Threads = 2, .Tabellengroesse = Testtabelle});
     const TLoesung L1 = Einer.Loese(B, Ohne);
@@ -92,15 +127,16 @@ TEST(Loeser, TwoThreadsGiveTheValuesOfOne) {
 
 // However little time there is, what is reported as known is what a full solve finds.
 TEST(Loeser, SpentBudgetLeavesUnknownNeverWrong) {
-  std::mt19937 Zufall(11);
-  for (int i = 0; i < 6; ++i) {
-    const TBrett B = Zufallsstellung(Zufall, 30);
-    SCOPED_TRACE(Brettext(B));
+  bool Offen = false;
+  for (const char* Text : Spielstellungen) {
+    const TBrett B = AusText(Text, Spieler1);
+    SCOPED_TRACE(Text);
     const TLoesung Voll = TLoeser({.Tabellengroesse = Testtabelle}).Loese(B, Ohne);
-    for (int ms : {0, 1, 3, 10}) {
+    for (int ms : {0, 1, 3, 10, 30}) {
       const TLoesung Kurz = TLoeser({.Tabellengroesse = Testtabelle}).Loese(B, TBudget(ms));
       for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
         const TLoeserwert& W = Kurz.Zugwerte[Saeule];
+        Offen |= W.Ausgang == TAusgang::Unbekannt && HatPlatz(B, Saeule);
         if (W.Ausgang != TAusgang::Unbekannt) {
           EXPECT_EQ(W.Ausgang, Voll.Zugwerte[Saeule].Ausgang) << ms << " ms, column " << Saeule;
         }
@@ -113,10 +149,12 @@ TEST(Loeser, SpentBudgetLeavesUnknownNeverWrong) {
       } else {
         EXPECT_EQ(Kurz.Wert.Ausgang, Voll.Wert.Ausgang);
       }
-      if (Kurz.Wert.Halbzuege >= 0) EXPECT_EQ(Kurz.Wert.Halbzuege, Voll.Wert.Halbzuege);
+      if (Kurz.Wert.Halbzuege >= 0) {
+        EXPECT_EQ(Kurz.Wert.Halbzuege, Voll.Wert.Halbzuege);
+      }
     }
-    if (HasFailure()) return;
   }
+  EXPECT_TRUE(Offen) << "every budget sufficed: the test shows nothing";
 }
 
 // A cancel, given before the solve starts or while it runs, ends it with nothing proven
