@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the positions of the solver's benchmark: games of the computer player at depth 3
 // against itself after four random opening moves, each game giving at most one position to
-// each set; a position counts when the game is not over and the player to move neither wins
-// at once nor has to block. One line per position: the balls, the board, the player to move.
+// each set, and no position twice; a position counts when the game is not over and the player to
+// move neither wins at once nor has to block. One line per position: the balls, the board, the
+// player to move.
 //   turmelo-loeserstellungen > bench/loeserstellungen.txt
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <random>
@@ -46,7 +48,9 @@ int main() {
     B.AmZug = Spieler1;
     for (int Ball = 0; Ball < Felder && !Vorbei(B); ++Ball) {
       for (int n : Saetze)
-        if (Ball == n && Frei(B) && Gefunden[n].size() < ProSatz) Gefunden[n].push_back(B);
+        if (Ball == n && Frei(B) && Gefunden[n].size() < ProSatz &&
+            std::find(Gefunden[n].begin(), Gefunden[n].end(), B) == Gefunden[n].end())
+          Gefunden[n].push_back(B);
       int Saeule;
       if (Ball < Eroeffnungszuege) {
         do Saeule = std::uniform_int_distribution<int>(0, Saeulen - 1)(Eroeffnung);
