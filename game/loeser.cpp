@@ -187,7 +187,11 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   TLoesung L;
   if (Vorbei(B)) return L;
   const TBitbrett P = Bitbrett(B);
-  const TStopp Gesamt{Abbruch, Start + Budget, nullptr};
+  // A budget beyond the clock's range means no deadline at all.
+  const auto Frist = Budget >= std::chrono::duration_cast<TBudget>(TUhr::time_point::max() - Start)
+                         ? TUhr::time_point::max()
+                         : Start + Budget;
+  const TStopp Gesamt{Abbruch, Frist, nullptr};
 
   std::vector<TAufgabe> Aufgaben(std::popcount(Spielbar(P.Alle)));
   TPhase Ph1;
