@@ -34,6 +34,10 @@ inline constexpr TBits Boden = [] {
   return b;
 }();
 inline constexpr TBits Alles = ~TBits{0};
+// The cells at even heights (0 and 2). Every column holds an even number of cells, so once
+// the board fills up, the player of the odd-numbered balls (player 1) tends to get these and
+// the other player those at odd heights: threats on one's own kind of cell weigh more.
+inline constexpr TBits GeradeHoehe = 0x5555555555555555ULL;
 static_assert(Felder == 64, "one bit per cell");
 
 inline constexpr std::array<TBits, AnzahlLinien> Linienmasken = [] {

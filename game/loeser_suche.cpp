@@ -13,10 +13,6 @@ constexpr int TabelleAbLeer = 6;
 // Positions this close to the root look up all their children before searching any, for
 // one that already decides.
 constexpr int VorschauTiefe = 3;
-// Cells at even heights (0 and 2): every column holds an even number of balls, so once the
-// board fills up, the player of the odd-numbered balls (player 1) gets these and the other
-// player the cells at odd heights. Threats on one's own kind of cell weigh more.
-constexpr TBits GeradeHoehe = 0x5555555555555555ULL;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
 struct TKandidat {
