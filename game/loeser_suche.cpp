@@ -9,10 +9,10 @@ namespace {
 
 // Positions with fewer empty cells are searched again rather than looked up: the table
 // would cost more than it saves there.
-constexpr int TabelleAbLeer = 6;
+constexpr int TabelleAbLeer = 4;
 // Positions this close to the root look up all their children before searching any, for
 // one that already decides.
-constexpr int VorschauTiefe = 3;
+constexpr int VorschauTiefe = 6;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
 struct TKandidat {
@@ -129,9 +129,9 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       }
       Neu &= Leer & ~MeineDrohungen;
       const TBits Eigene = (b & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
-      Rang = (std::int64_t{2 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
+      Rang = (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
              (std::int64_t{Offen + Sperrt} << 24) +
-             std::min<std::uint32_t>(Historie_[b & 1][f] >> 8, 0xFFFFFF);
+             std::min<std::uint32_t>(Historie_[b & 1][f], 0xFFFFFF);
       // A ball right under one's own threat lets the opponent block it.
       if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
       if (Variante_ != 0) Rang ^= (f * 2654435761U + static_cast<unsigned>(Variante_)) & 0xFFFFFF;
