@@ -34,29 +34,25 @@ int Baelle(const TBrett& B) {
   return n;
 }
 
-// A position of the given number of balls reached by random moves, not over.
+// A position of the given number of balls reached by random moves that complete no line.
 TBrett Zufallsstellung(std::mt19937& Zufall, int Anzahl) {
-  for (;;) {
-    TBrett B;
-    B.AmZug = Spieler1;
-    int n = 0;
-    while (n < Anzahl && !Vorbei(B)) {
-      std::vector<int> Frei;
-      for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
-        if (HatPlatz(B, Saeule)) Frei.push_back(Saeule);
-      B = Fallen(B, Frei[std::uniform_int_distribution<std::size_t>(0, Frei.size() - 1)(Zufall)]);
-      ++n;
-    }
-    if (n == Anzahl && !Vorbei(B)) return B;
+  TBrett B;
+  B.AmZug = Spieler1;
+  for (int n = 0; n < Anzahl; ++n) {
+    std::vector<TBrett> Weiter;
+    for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
+      if (HatPlatz(B, Saeule) && !Vorbei(Fallen(B, Saeule))) Weiter.push_back(Fallen(B, Saeule));
+    if (Weiter.empty()) return Zufallsstellung(Zufall, Anzahl);
+    B = Weiter[std::uniform_int_distribution<std::size_t>(0, Weiter.size() - 1)(Zufall)];
   }
+  return B;
 }
 
 // The solver's whole answer must be the minimax's: every move, the position, and a best
-// move of the best value.
-void PruefeGegenMinimax(const TBrett& B, int Threads) {
+// move of the best value. The solver may keep its table from earlier positions.
+void PruefeGegenMinimax(const TBrett& B, TLoeser& Loeser) {
   SCOPED_TRACE(Brettext(B) + " player " + std::to_string(B.AmZug));
   const TMinimax M = Minimax(B);
-  TLoeser Loeser({.Threads = Threads, .Tabellengroesse = Testtabelle});
   const TLoesung L = Loeser.Loese(B, Ohne);
   const int n = Baelle(B);
   for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
@@ -102,12 +98,18 @@ constexpr const char* Spielstellungen[] = {
 };
 
 TEST(Loeser, LatePositionsAgreeWithMinimax) {
-  for (const TEndspiel& E : Endspiele) PruefeGegenMinimax(AusText(E.Text, E.AmZug), 2);
+  for (const TEndspiel& E : Endspiele) {
+    TLoeser Loeser({.Threads = 2, .Tabellengroesse = Testtabelle});
+    PruefeGegenMinimax(AusText(E.Text, E.AmZug), Loeser);
+  }
 }
 
 TEST(Loeser, RandomEndgamesAgreeWithMinimax) {
   std::mt19937 Zufall(20261216);
-  for (int i = 0; i < 300; ++i) PruefeGegenMinimax(Zufallsstellung(Zufall, 50 + i % 9), 1 + i % 2);
+  TLoeser Einer({.Threads = 1, .Tabellengroesse = Testtabelle});
+  TLoeser Zwei({.Threads = 2, .Tabellengroesse = Testtabelle});
+  for (int i = 0; i < 300; ++i)
+    PruefeGegenMinimax(Zufallsstellung(Zufall, 50 + i % 9), i % 2 == 0 ? Einer : Zwei);
 }
 
 // Values on two threads are those on one, on positions where the work is really shared.
