@@ -22,8 +22,10 @@ using TUhr = std::chrono::steady_clock;
 struct TAufgabe {
   TBits Feld = 0;
   int Saeule = 0;
+  // Written only by the thread that finishes the task, read once all threads are done.
   int Unten = -Unendlich;
   int Oben = Unendlich;
+  bool Gewinnt = false;  // for the plies: set before they are searched
   std::atomic<bool> Erledigt{false};
 };
 
@@ -62,7 +64,7 @@ void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St)
 // The exact score of a decided move: the first ball t (of the winner's) by which the game
 // can be shown to end.
 void Abstand(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
-  const bool Gewinnt = A.Unten > 0;
+  const bool Gewinnt = A.Gewinnt;
   const TBitbrett Kind = P.Nach(A.Feld);
   // The winner's first possible ball: the child's mover (the opponent) plays ball b + 2.
   int t = Gewinnt ? P.Baelle + 3 : P.Baelle + 2;
@@ -228,7 +230,10 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
         const bool Offen = A.Unten != A.Oben && (A.Unten > 0 || A.Oben < 0);
         if (Offen && ((A.Unten > 0 || !Gewonnen) == (Runde == 0))) Ph2.Reihe.push_back(&A);
       }
-    for (TAufgabe* A : Ph2.Reihe) A->Erledigt = false;
+    for (TAufgabe* A : Ph2.Reihe) {
+      A->Gewinnt = A->Unten > 0;
+      A->Erledigt = false;
+    }
     Verteile(Ph2, &Abstand, Sucher, P, Gesamt);
   }
 
