@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact solver over the fixed sets of positions in loeserstellungen.txt (20 positions
-// each at 24, 28, 32, 36 and 40 balls): per set the median and longest time to an exact
-// outcome of every move, how many were solved within 1 s and 10 s, and the nodes per second
-// and core; at the end the peak resident memory. A position not solved within the budget
-// counts with the budget. Options:
+// each at 24, 28, 32, 36 and 40 balls): per set the median and longest time to the exact
+// outcome of the position (or of every move), how many were solved within 1 s and 10 s, and the
+// nodes per second and core; at the end the peak resident memory. A position not solved within the
+// budget counts with the budget. Options:
 //   --threads N      threads of the solver (2)
 //   --budget S       seconds per position (10)
-//   --plies          also the plies of the decided moves
+//   --plies          also the plies (of the position; with --all-moves, of every move)
+//   --all-moves      every move's outcome, not only the position's
 //   --sets 24,28     only these sets
 //   --first K        only the first K positions of each set (a quick run)
 //   --file PATH      another positions file
@@ -59,6 +60,7 @@ const char* Name(TAusgang A) {
 int main(int argc, char** argv) {
   TLoeserEinstellung E;
   E.MitAbstand = false;
+  E.AlleZuege = false;
   double Budget = 10;
   std::string Datei = TURMELO_LOESERSTELLUNGEN;
   std::vector<int> Saetze;
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
       Budget = std::stod(argv[++i]);
     } else if (a == "--plies") {
       E.MitAbstand = true;
+    } else if (a == "--all-moves") {
+      E.AlleZuege = true;
     } else if (a == "--sets" && Wert) {
       std::stringstream s(argv[++i]);
       for (std::string t; std::getline(s, t, ',');) Saetze.push_back(std::stoi(t));
@@ -84,7 +88,8 @@ int main(int argc, char** argv) {
       Ausfuehrlich = true;
     } else {
       std::cerr << "usage: " << argv[0]
-                << " [--threads N] [--budget S] [--plies] [--sets A,B] [--first K] [--file PATH]"
+                << " [--threads N] [--budget S] [--plies] [--all-moves] [--sets A,B] [--first K] "
+                   "[--file PATH]"
                    " [--verbose]\n";
       return 2;
     }
@@ -112,9 +117,10 @@ int main(int argc, char** argv) {
 
   TLoeser Loeser(E);
   const auto Frist = TBudget(static_cast<long>(Budget * 1000));
-  std::printf("threads %d, table %zu MiB, budget %.1f s, %s\n", E.Threads,
+  std::printf("threads %d, table %zu MiB, budget %.1f s, %s of %s\n", E.Threads,
               Loeser.Tabelle().Bytes() >> 20, Budget,
-              E.MitAbstand ? "outcomes and plies" : "outcomes");
+              E.MitAbstand ? "outcomes and plies" : "outcomes",
+              E.AlleZuege ? "every move" : "the position");
   std::printf("%6s %9s %9s %7s %8s %14s %11s %12s\n", "balls", "median s", "max s", "<=1 s",
               "<=10 s", "nodes/s/core", "w/d/l", "nodes");
   for (auto& [n, Liste] : Satz) {
@@ -126,13 +132,14 @@ int main(int argc, char** argv) {
     for (const TBrett& B : Liste) {
       Loeser.Tabelle().Leere();
       const TLoesung L = Loeser.Loese(B, Frist);
-      // A full column has no value; only columns with room must be known.
-      bool Geloest = L.Wert.Ausgang != TAusgang::Unbekannt;
-      for (int s = 0; s < Saeulen; ++s)
-        if (HatPlatz(B, s) && L.Zugwerte[s].Ausgang == TAusgang::Unbekannt) Geloest = false;
-      if (E.MitAbstand)
-        for (int s = 0; s < Saeulen; ++s)
-          if (HatPlatz(B, s) && L.Zugwerte[s].Halbzuege < 0) Geloest = false;
+      // Solved: the position's value known, and with --all-moves that of every move with
+      // room; with --plies their plies as well.
+      bool Geloest =
+          L.Wert.Ausgang != TAusgang::Unbekannt && (!E.MitAbstand || L.Wert.Halbzuege >= 0);
+      for (int s = 0; s < Saeulen && E.AlleZuege; ++s)
+        if (HatPlatz(B, s) && (L.Zugwerte[s].Ausgang == TAusgang::Unbekannt ||
+                               (E.MitAbstand && L.Zugwerte[s].Halbzuege < 0)))
+          Geloest = false;
       const double t = Geloest ? L.Sekunden : std::max(L.Sekunden, Budget);
       Zeiten.push_back(t);
       Summe += L.Sekunden;

@@ -27,6 +27,7 @@ struct TAufgabe {
   int Oben = Unendlich;
   bool Gewinnt = false;  // for the plies: set before they are searched
   std::atomic<bool> Erledigt{false};
+  std::atomic<bool>* Genug = nullptr;  // to set when the move wins, if that ends the solve
 };
 
 struct TPhase {
@@ -58,6 +59,7 @@ void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St)
   if (A.Erledigt.compare_exchange_strong(Frei, true)) {
     A.Unten = -Oben;
     A.Oben = -Unten;
+    if (A.Genug != nullptr && -Oben > 0) A.Genug->store(true);
   }
 }
 
@@ -92,6 +94,7 @@ using TArbeit = void (*)(TLoesersuche&, const TBitbrett&, TAufgabe&, const TStop
 void Arbeite(TPhase& Ph, TArbeit Arbeit, TLoesersuche& S, const TBitbrett& P,
              const TStopp& Gesamt) {
   for (;;) {
+    if (Gesamt.Genug != nullptr && Gesamt.Genug->load()) return;
     const int i = Ph.Naechste.fetch_add(1);
     TAufgabe* A = nullptr;
     if (i < static_cast<int>(Ph.Reihe.size())) {
@@ -197,6 +200,7 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
 
   std::vector<TAufgabe> Aufgaben(std::popcount(Spielbar(P.Alle)));
   TPhase Ph1;
+  std::atomic<bool> Genug{false};  // a move wins, and the other moves are not wanted
   {
     int i = 0;
     const TBits Sieg = Vollender(P.Eigen);
@@ -204,9 +208,11 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
       TAufgabe& A = Aufgaben[i];
       A.Feld = z & (~z + 1);
       A.Saeule = SaeuleVon(std::countr_zero(A.Feld));
+      if (!Einstellung_.AlleZuege) A.Genug = &Genug;
       if ((A.Feld & Sieg) != 0) {
         A.Unten = A.Oben = SiegMit(P.Baelle + 1);
         A.Erledigt = true;
+        if (!Einstellung_.AlleZuege) Genug = true;
       } else {
         Ph1.Reihe.push_back(&A);
       }
@@ -218,7 +224,9 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
 
   std::vector<TLoesersuche> Sucher;
   for (int t = 0; t < std::max(1, Einstellung_.Threads); ++t) Sucher.emplace_back(Tabelle_, t);
-  Verteile(Ph1, &Ausgang, Sucher, P, Gesamt);
+  TStopp Erste = Gesamt;
+  Erste.Genug = &Genug;
+  Verteile(Ph1, &Ausgang, Sucher, P, Erste);
 
   if (Einstellung_.MitAbstand) {
     // The decided moves whose plies are still open; those that decide the choice first.

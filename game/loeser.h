@@ -40,6 +40,9 @@ struct TLoeserEinstellung {
   int Threads = 2;
   std::size_t Tabellengroesse = StandardTabellengroesse;  // bytes
   bool MitAbstand = true;  // after the outcomes, the plies of the decided moves
+  // Every move's outcome; otherwise the solve ends with the first move proven to win, and
+  // the moves not searched by then stay unknown.
+  bool AlleZuege = true;
 };
 
 using TBudget = std::chrono::milliseconds;

@@ -34,6 +34,7 @@ int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& St
 void TLoesersuche::Pruefe() {
   if ((Stopp_.Abbruch != nullptr && Stopp_.Abbruch->load(std::memory_order_relaxed)) ||
       (Stopp_.Erledigt != nullptr && Stopp_.Erledigt->load(std::memory_order_relaxed)) ||
+      (Stopp_.Genug != nullptr && Stopp_.Genug->load(std::memory_order_relaxed)) ||
       std::chrono::steady_clock::now() >= Stopp_.Frist)
     Halt_ = true;
 }

@@ -26,12 +26,13 @@ constexpr int EndballVon(int Wert) {
 }
 inline constexpr int Unendlich = Siegwert + 1;  // beyond every score
 
-// When every search of a solve stops: a cancel flag, a deadline, and the flag that says the
-// task at hand has been finished by another thread.
+// When every search of a solve stops: a cancel flag, a deadline, the flag that says the
+// task at hand has been finished by another thread, and the one that says the solve is done.
 struct TStopp {
   const std::atomic<bool>* Abbruch = nullptr;
   std::chrono::steady_clock::time_point Frist = std::chrono::steady_clock::time_point::max();
   const std::atomic<bool>* Erledigt = nullptr;
+  const std::atomic<bool>* Genug = nullptr;  // the position's value is proven, nothing more wanted
 };
 
 class TLoesersuche {

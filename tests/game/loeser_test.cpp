@@ -127,6 +127,23 @@ TEST(Loeser, TwoThreadsGiveTheValuesOfOne) {
   }
 }
 
+// Asked for the position's value only, the solver may stop at the first win it proves; the
+// value is that of the full solve and the move it names wins.
+TEST(Loeser, ValueOnlyStopsAtAWinningMove) {
+  std::vector<TBrett> Stellungen;
+  for (const char* Text : Spielstellungen) Stellungen.push_back(AusText(Text, Spieler1));
+  for (const TEndspiel& E : Endspiele) Stellungen.push_back(AusText(E.Text, E.AmZug));
+  for (const TBrett& B : Stellungen) {
+    SCOPED_TRACE(Brettext(B));
+    const TLoesung Voll = TLoeser({.Tabellengroesse = Testtabelle}).Loese(B, Ohne);
+    const TLoesung Wert =
+        TLoeser({.Tabellengroesse = Testtabelle, .AlleZuege = false}).Loese(B, Ohne);
+    EXPECT_EQ(Wert.Wert.Ausgang, Voll.Wert.Ausgang);
+    ASSERT_TRUE(AufDemBrett(Wert.BesterZug));
+    EXPECT_EQ(Voll.Zugwerte[SaeuleVon(Wert.BesterZug)].Ausgang, Voll.Wert.Ausgang);
+  }
+}
+
 // However little time there is, what is reported as known is what a full solve finds.
 TEST(Loeser, SpentBudgetLeavesUnknownNeverWrong) {
   bool Offen = false;
