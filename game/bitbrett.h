@@ -33,7 +33,6 @@ inline constexpr TBits Boden = [] {
   for (int Saeule = 0; Saeule < Saeulen; ++Saeule) b |= BitVon(FeldIn(Saeule, 0));
   return b;
 }();
-inline constexpr TBits Alles = ~TBits{0};
 // The cells at even heights (0 and 2). Every column holds an even number of cells, so once
 // the board fills up, the player of the odd-numbered balls (player 1) tends to get these and
 // the other player those at odd heights: threats on one's own kind of cell weigh more.
