@@ -13,7 +13,7 @@
 #include "bench/tiefenpruefung.h"
 #include "game/analyse.h"
 #include "game/zufall.h"
-#include "tests/game/referenzsuche.h"
+#include "tests/referenz/referenzsuche.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "bench/stellungen.h"
 #include "game/analyse.h"
 #include "game/zufall.h"
-#include "tests/game/referenzsuche.h"
+#include "tests/referenz/referenzsuche.h"
 
 bool PruefeTief(int Von, int Bis, std::ostream& Aus) {
   bool Gleich = true;

@@ -10,7 +10,7 @@
 #include "game/analyse.h"
 #include "game/brettext.h"
 #include "game/zufall.h"
-#include "tests/game/referenzsuche.h"
+#include "tests/referenz/referenzsuche.h"
 #include "tests/game/stellungen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/game/referenzsuche.h"
+#include "tests/referenz/referenzsuche.h"
 
 #include "game/zufall.h"
 
