@@ -18,9 +18,10 @@ constexpr bool TiefeErlaubt(std::int32_t Tiefe) {
 }
 
 struct TStaerke {
-  std::string_view Name;     // the menu entry's component name
-  std::string_view Caption;  // what the menu shows
-  std::int32_t Tiefe;        // plies the computer searches
+  std::string_view Name;      // the menu entry's component name
+  std::string_view Caption;   // what the menu shows
+  std::int32_t Tiefe;         // plies the computer searches
+  bool NurMitExtras = false;  // offered only when the game runs with its extras
 };
 
 inline constexpr std::array<TStaerke, 4> Staerken{{

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -61,4 +62,26 @@ TTextdatei LiesTextdatei(const std::string& Pfad, std::size_t Grenze) {
     return T;
   }
   return LiesTextstrom(Datei.Fd, Grenze);
+}
+
+std::string Systemfehlertext(int Fehlernummer) {
+  switch (Fehlernummer) {
+    case ENOSPC:
+      return "Kein Platz auf dem Gerät";
+    case EDQUOT:
+      return "Der Speicherplatz des Benutzers ist erschöpft";
+    case EFBIG:
+      return "Die Datei wäre zu groß";
+    case EACCES:
+    case EPERM:
+      return "Keine Berechtigung";
+    case EROFS:
+      return "Das Dateisystem ist nur lesbar";
+    case ENOENT:
+      return "Die Datei oder der Ordner existiert nicht";
+    case EISDIR:
+      return "Das ist ein Ordner";
+    default:
+      return std::strerror(Fehlernummer);
+  }
 }

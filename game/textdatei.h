@@ -19,3 +19,7 @@ TTextdatei LiesTextdatei(const std::string& Pfad, std::size_t Grenze);
 // Reads an open descriptor (standard input, when asked for by name) to its end, with the
 // same limit; whatever kind of file it is, the caller chose to wait for it.
 TTextdatei LiesTextstrom(int Deskriptor, std::size_t Grenze);
+
+// The reason of a system error number as a message to the player says it: in German for
+// the failures a player meets with files, else the system's own text.
+std::string Systemfehlertext(int Fehlernummer);

@@ -1,57 +1,82 @@
 // The board picture: rods, balls and the short rod pieces drawn over the balls, all shapes
-// found again by their names.
+// found again by their names. It follows the game's document and never leads it.
 #include "mainwindow/figuren.h"
 #include "mainwindow/u_io.h"
 
 void TForm1::ErzeugeStaebe() {
-  for (int x = 0; x <= 3; ++x)
-    for (int y = 0; y <= 3; ++y) {
+  for (int x = 0; x < Seite; ++x)
+    for (int y = 0; y < Seite; ++y) {
       auto* Stab = new TShape(this);
-      Stab->Height = 105 - 12 * y;
-      Stab->Width = 9;
+      Stab->Height = StabHoehe(y);
+      Stab->Width = Stabbreite;
       Faerbe(*Stab, clOlive);
       Stab->Shape = stRoundRect;
-      Stab->Left = 80 * x + 40 * y - 4 * x * y + 40;
-      Stab->Top = 180 - 48 * y;
+      Stab->Left = StabLinks(x, y);
+      Stab->Top = StabFuss(y) - StabHoehe(y);
       Stab->Name = Figurname("Stab_", x, y);
       Stab->OnMouseMove = Shape1->OnMouseMove;
       Stab->OnMouseDown = Shape1->OnMouseDown;
     }
 }
 
-void TForm1::SetzeKugel(std::uint8_t Spieler, TZug Zug) {
-  const int x = Zug.X, y = Zug.Y;
-  const int z = Spiel->Hoehe(Spiel->Brett, Zug);
+// The player is always the one to move; the ball takes its colour from the record.
+void TForm1::SetzeKugel(std::uint8_t, TZug Zug) {
+  Partie.Ziehe(Zug);
+}
+
+void TForm1::ZeichneKugel(std::size_t i) {
+  const TVerlauf& Verlauf = Partie.Verlauf();
+  const TZug Zug = Verlauf.Zuege()[i];
+  const int x = Zug.X, y = Zug.Y, z = Verlauf.Ebene(i);
 
   auto* Ball = new TShape(this);
-  const int s = 25 - 2 * y;
+  const int s = Kugelgroesse(y);
   Ball->Height = s;
   Ball->Width = s;
-  Ball->Brush.Color = Spieler == 1 ? clBlue : clRed;
+  Ball->Brush.Color = Kugelfarbe(TVerlauf::Spieler(i));
   Ball->Pen.Color = clBlack;
   Ball->Shape = stCircle;
-  Ball->Left = 80 * x + 40 * y - ((Ball->Width - Shape1->Width) / 2) - 4 * x * y + 40;
-  Ball->Top = 285 - 60 * y - (25 - 3 * y) * (z + 1);
+  // Centred on the rod, whatever the template's width.
+  Ball->Left = StabLinks(x, y) - (Ball->Width - Shape1->Width) / 2;
+  Ball->Top = KugelOben(y, z);
   Ball->Name = Figurname("Ball_", x, y, z);
   Ball->OnMouseMove = Shape1->OnMouseMove;
   Ball->OnMouseDown = Shape1->OnMouseDown;
 
   auto* Stueck = new TShape(this);
-  Stueck->Height = 10 - y;
-  Stueck->Width = 9;
+  Stueck->Height = StueckHoehe(y);
+  Stueck->Width = Stabbreite;
   Faerbe(*Stueck, clOlive);
   Stueck->Shape = stRoundRect;
-  Stueck->Left = 80 * x + 40 * y - 4 * x * y + 40;
+  Stueck->Left = StabLinks(x, y);
   Stueck->Top = Ball->Top - (y / 2);
   Stueck->Name = Figurname("Stab_", x, y, z);
   Stueck->OnMouseMove = Shape1->OnMouseMove;
   Stueck->OnMouseDown = Shape1->OnMouseDown;
 
-  Spiel->Brett = Spiel->Ziehe(Spiel->Brett, Zug);
-
   FuerJedenStab(*this, [&](TShape& Stab) {
     Faerbe(Stab, SaeuleAusName(Stab.Name) == Zug ? clYellow : clOlive);
   });
+}
+
+void TForm1::FolgePartie(TPartieAenderung Aenderung) {
+  const TVerlauf& Verlauf = Partie.Verlauf();
+  switch (Aenderung) {
+    case TPartieAenderung::Zug:
+      ZeichneKugel(Verlauf.Anzahl() - 1);
+      break;
+    case TPartieAenderung::Zurueck:
+      // Nothing is left to mark: no rod stays yellow for a move that was taken back.
+      if (Verlauf.Leer()) FuerJedenStab(*this, [](TShape& Stab) { Faerbe(Stab, clOlive); });
+      [[fallthrough]];
+    case TPartieAenderung::Neu:
+      // A new empty game keeps the rods' colours until its first ball.
+      LoescheKugeln();
+      for (std::size_t i = 0; i < Verlauf.Anzahl(); ++i) ZeichneKugel(i);
+      break;
+    case TPartieAenderung::Ende:
+      break;
+  }
 }
 
 void TForm1::LoescheKugeln() {
@@ -60,4 +85,10 @@ void TForm1::LoescheKugeln() {
     auto* Shape = dynamic_cast<TShape*>(Components(i));
     if (Shape && Shape->Name.size() == 8) delete Shape;
   }
+}
+
+void TForm1::MarkiereSaeule(TZug Saeule, TColor Farbe) {
+  FuerJedenStab(*this, [&](TShape& Stab) {
+    if (SaeuleAusName(Stab.Name) == Saeule) Faerbe(Stab, Farbe);
+  });
 }

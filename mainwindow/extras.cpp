@@ -1,13 +1,15 @@
-// The menu "Extras" and what its entries do.
+// The menu "Extras" and what its entries do. They read and change the game only through
+// its document, and reach the board picture only through the form's own operations.
 #include "mainwindow/extras.h"
 
 #include <chrono>
+#include <csignal>
 
 #include "game/partiedatei.h"
+#include "game/textdatei.h"
+#include "game/textdatei_schreiben.h"
 #include "game/tipp.h"
-#include "mainwindow/figuren.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/textfiles.h"
 
 namespace {
 
@@ -25,19 +27,25 @@ const char* Fehlergrund(TPartiefehler Art) {
   return "";
 }
 
-bool MenschAmZug(const TSpiel& Spiel) {
-  return Spiel.Spielerart[Spiel.Brett.AmZug] == Mensch;
+std::string InAnfuehrung(const std::string& Datei) {
+  return "„" + Datei + "“";
 }
 
 }  // namespace
 
 std::string Partiefehlertext(const std::string& Datei, const TPartieLesefehler& Fehler) {
-  return "„" + Datei + "“ ist keine 3D-Turmelo-Partie.\rZeile " + std::to_string(Fehler.Zeile) +
-         ": " + Fehlergrund(Fehler.Art);
+  return InAnfuehrung(Datei) + " ist keine 3D-Turmelo-Partie.\rZeile " +
+         std::to_string(Fehler.Zeile) + ": " + Fehlergrund(Fehler.Art);
 }
 
-TExtras::TExtras(TForm1& Form) : TComponent(&Form), form_(Form) {
+std::string Speicherfehlertext(const std::string& Datei, const std::string& Grund) {
+  return "Die Partie konnte nicht in " + InAnfuehrung(Datei) + " gespeichert werden.\r" + Grund;
+}
+
+TExtras::TExtras(TForm1& Form) : TComponent(&Form), form_(Form), partie_(Form.Partie) {
   Name = "Extras";
+  // A save past the file size limit then fails with a message instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Seeded from the clock on its own: drawing a seed from the shared generator would move it.
   Tippzufall.Saeen(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -54,7 +62,7 @@ TExtras::TExtras(TForm1& Form) : TComponent(&Form), form_(Form) {
   Extras1 = new TMenuItem(&form_);
   Extras1->Name = "Extras1";
   Extras1->Caption = "Extras";
-  form_.MainMenu1->Insert(form_.Info1, Extras1);
+  form_.FuegeMenueEin(Extras1);
   MI_Zuruecknehmen =
       Eintrag("MI_Zuruecknehmen", "Zug zurücknehmen", "Ctrl+Z", &TExtras::MI_ZuruecknehmenClick);
   MI_Tipp = Eintrag("MI_Tipp", "Tipp", "H", &TExtras::MI_TippClick);
@@ -62,38 +70,37 @@ TExtras::TExtras(TForm1& Form) : TComponent(&Form), form_(Form) {
   MI_Speichern =
       Eintrag("MI_Speichern", "Partie speichern …", "Ctrl+S", &TExtras::MI_SpeichernClick);
   MI_Laden = Eintrag("MI_Laden", "Partie laden …", "Ctrl+O", &TExtras::MI_LadenClick);
+  for (const TStaerke& Zeile : Staerken)
+    if (Zeile.NurMitExtras) form_.NeueStaerke(Zeile);
 
   OD_Partie = new TOpenDialog(this);
   SD_Partie = new TSaveDialog(this);
-  for (TFileDialog* D :
-       {static_cast<TFileDialog*>(OD_Partie), static_cast<TFileDialog*>(SD_Partie)}) {
-    D->Filter = Partiefilter;
-    D->DefaultExt = "turmelo";
-  }
+  OD_Partie->Filter = Partiefilter;
+  SD_Partie->Filter = Partiefilter;
+  // Only a name typed for saving gets the suffix: a game is opened by the name it has.
+  SD_Partie->DefaultExt = "turmelo";
   OD_Partie->Title = "Partie laden";
   SD_Partie->Title = "Partie speichern";
 
-  form_.VerlaufGeaendert = [this] { Aktualisiere(); };
+  hoerer_ = partie_.Hoere([this](TPartieAenderung) { Aktualisiere(); });
   Aktualisiere();
 }
 
 TExtras::~TExtras() {
-  if (form_.VerlaufGeaendert) form_.VerlaufGeaendert = nullptr;
+  partie_.HoereNichtMehr(hoerer_);
 }
 
 std::optional<std::size_t> TExtras::Ruecknahmeziel() const {
-  const TSpiel& Spiel = *form_.Spiel;
-  const bool Laeuft = Spiel.Spielerart[Spieler1] != KeinSpieler;
-  if (Laeuft && !MenschAmZug(Spiel)) return {};
-  for (std::size_t n = form_.Verlauf.Anzahl(); n-- > 0;)
-    if (form_.Partiearten[TVerlauf::Spieler(n)] == Mensch) return n;
+  if (!partie_.Ruht() && !partie_.MenschAmZug()) return {};
+  for (std::size_t n = partie_.Verlauf().Anzahl(); n-- > 0;)
+    if (partie_.Anfangsarten()[TVerlauf::Spieler(n)] == Mensch) return n;
   return {};
 }
 
 void TExtras::Aktualisiere() {
   MI_Zuruecknehmen->Enabled = Ruecknahmeziel().has_value();
-  MI_Tipp->Enabled = MenschAmZug(*form_.Spiel);
-  if (F_Zugliste) F_Zugliste->Zeige(form_.Verlauf);
+  MI_Tipp->Enabled = partie_.MenschAmZug();
+  if (F_Zugliste) F_Zugliste->Zeige(partie_.Verlauf());
 }
 
 void TExtras::MI_ZuruecknehmenClick(TObject*) {
@@ -101,43 +108,51 @@ void TExtras::MI_ZuruecknehmenClick(TObject*) {
 }
 
 TZug TExtras::Tipp() {
-  return Tippsuche(form_.Spiel->Brett, Tipptiefe, Tippzufall).Zug;
+  return Tippsuche(partie_.Spiel().Brett, Tipptiefe, Tippzufall).Zug;
 }
 
 void TExtras::MI_TippClick(TObject*) {
-  if (!MenschAmZug(*form_.Spiel)) return;
-  const TZug Zug = Tipp();
+  if (!partie_.MenschAmZug()) return;
   // Pointing at another rod or placing a ball recolours the rods and so ends the hint.
-  FuerJedenStab(form_, [&](TShape& Stab) {
-    if (SaeuleAusName(Stab.Name) == Zug) Faerbe(Stab, clAqua);
-  });
+  form_.MarkiereSaeule(Tipp(), clAqua);
 }
 
 void TExtras::MI_ZuglisteClick(TObject*) {
   if (!F_Zugliste) F_Zugliste = new TF_Zugliste(this);
-  F_Zugliste->Zeige(form_.Verlauf);
+  F_Zugliste->Zeige(partie_.Verlauf());
   F_Zugliste->Show();
 }
 
 void TExtras::MI_SpeichernClick(TObject*) {
   if (!SD_Partie->Execute()) return;
-  std::string Grund;
-  if (!WriteTextFile(SD_Partie->FileName, SchreibePartie(form_.Verlauf), Grund))
-    ShowMessage("Die Partie konnte nicht in „" + SD_Partie->FileName + "“ gespeichert werden.\r" +
-                Grund);
+  const std::string& Datei = SD_Partie->FileName;
+  const TSchreiben S = SchreibeTextdatei(Datei, SchreibePartie(partie_.Verlauf()));
+  if (S.Ergebnis == TSchreiben::KeineDatei)
+    ShowMessage(Speicherfehlertext(Datei,
+                                   "Dort steht keine gewöhnliche Datei, sondern etwa "
+                                   "ein Gerät oder eine benannte Pipe."));
+  else if (S.Ergebnis != TSchreiben::Geschrieben)
+    ShowMessage(Speicherfehlertext(Datei, Systemfehlertext(S.Fehlernummer)));
 }
 
 void TExtras::MI_LadenClick(TObject*) {
   if (!OD_Partie->Execute()) return;
   const std::string& Datei = OD_Partie->FileName;
-  const TFileText Inhalt = ReadTextFile(Datei, GroesstePartiedatei);
-  if (Inhalt.Result == TFileText::TooLarge) {
-    ShowMessage("„" + Datei + "“ ist zu groß für eine 3D-Turmelo-Partie.");
-    return;
-  }
-  if (Inhalt.Result != TFileText::Read) {
-    ShowMessage("„" + Datei + "“ kann nicht gelesen werden.\r" + Inhalt.SystemError);
-    return;
+  const TTextdatei Inhalt = LiesTextdatei(Datei, GroesstePartiedatei);
+  switch (Inhalt.Ergebnis) {
+    case TTextdatei::Gelesen:
+      break;
+    case TTextdatei::ZuGross:
+      ShowMessage(InAnfuehrung(Datei) + " ist zu groß für eine 3D-Turmelo-Partie.");
+      return;
+    case TTextdatei::KeineDatei:
+      ShowMessage(InAnfuehrung(Datei) +
+                  " ist keine gewöhnliche Datei, sondern etwa ein Gerät oder eine benannte Pipe.");
+      return;
+    case TTextdatei::Unlesbar:
+      ShowMessage(InAnfuehrung(Datei) + " kann nicht gelesen werden.\r" +
+                  Systemfehlertext(Inhalt.Fehlernummer));
+      return;
   }
   const TGelesenePartie Partie = LiesPartie(Inhalt.Text);
   if (Partie.Fehler) {

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "game/partiedatei.h"
+#include "game/staerken.h"
 #include "game/zufall.h"
 #include "mainwindow/u_io.h"
 #include "mainwindow/zugliste.h"
 #include "toolkit/filedialogs.h"
 #include "toolkit/menus.h"
 
-// The hint looks one level deeper than "sehr stark".
-inline constexpr std::int32_t Tipptiefe = 6;
-inline constexpr const char* Partiefilter = "3D-Turmelo-Partie (*.turmelo)";
+// A saved game is looked for by its suffix; any other file may be opened as well.
+inline constexpr const char* Partiefilter = "3D-Turmelo-Partie (*.turmelo);;Alle Dateien (*)";
 
 class TExtras : public TComponent {
  public:
@@ -51,11 +51,15 @@ class TExtras : public TComponent {
   TZufall Tippzufall;
 
  private:
-  // Brings the menu and the move list up to date with the record.
+  // Brings the menu and the move list up to date with the game.
   void Aktualisiere();
 
   TForm1& form_;
+  TPartie& partie_;
+  TPartie::THoererNummer hoerer_;
 };
 
 // Why a file is not a saved game, as the message box says it.
 std::string Partiefehlertext(const std::string& Datei, const TPartieLesefehler& Fehler);
+// Why a game could not be saved to a file, as the message box says it.
+std::string Speicherfehlertext(const std::string& Datei, const std::string& Grund);

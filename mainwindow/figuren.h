@@ -1,5 +1,6 @@
-// How the shapes of the board picture are named and coloured. The names carry the column
-// (characters 6 and 7) and the level (character 8), so every shape is found by its name.
+// How the shapes of the board picture are named, placed and coloured. The names carry the
+// column (characters 6 and 7) and the level (character 8), so every shape is found by its
+// name.
 #pragma once
 
 #include <string>
@@ -17,6 +18,33 @@ inline std::string Figurname(const char* Art, int x, int y, int z) {
 
 inline TZug SaeuleAusName(const std::string& Name) {
   return TZug{Name[5] - '0', Name[6] - '0'};
+}
+
+// The flat pseudo-perspective: rows further back stand higher, shorter, further right and
+// closer together. Row y = 0 is the front.
+inline constexpr int Stabbreite = 9;
+constexpr int StabLinks(int x, int y) {
+  return 80 * x + 40 * y - 4 * x * y + 40;
+}
+constexpr int StabFuss(int y) {  // the pixel row just below the rod
+  return 285 - 60 * y;
+}
+constexpr int StabHoehe(int y) {
+  return 105 - 12 * y;
+}
+constexpr int Kugelgroesse(int y) {
+  return 25 - 2 * y;
+}
+// Each ball sits z + 1 steps above the rod's foot.
+constexpr int KugelOben(int y, int z) {
+  return StabFuss(y) - (25 - 3 * y) * (z + 1);
+}
+constexpr int StueckHoehe(int y) {
+  return 10 - y;
+}
+
+inline TColor Kugelfarbe(std::uint8_t Spieler) {
+  return Spieler == Spieler1 ? clBlue : clRed;
 }
 
 // Rods and rod pieces are the shapes that mark columns; balls never do.

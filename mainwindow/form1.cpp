@@ -22,8 +22,28 @@ TMenuItem* TForm1::Eintrag(TComponent* Menue, const char* Name, const char* Capt
   return Item;
 }
 
+TMenuItem* TForm1::NeueStaerke(const TStaerke& Zeile) {
+  TMenuItem* Item =
+      Eintrag(Spielstrke1, std::string(Zeile.Name).c_str(), std::string(Zeile.Caption).c_str(),
+              [this](TObject* S) { MI_staerke1Click(S); });
+  Item->Checked = Zeile.Name == VorgabeStaerke.Name;
+  Staerkeeintraege.push_back(Item);
+  return Item;
+}
+
+TMenuItem* TForm1::Staerkeeintrag(std::string_view Name) const {
+  for (TMenuItem* Item : Staerkeeintraege)
+    if (Item->Name == Name) return Item;
+  return nullptr;
+}
+
+void TForm1::FuegeMenueEin(TMenuItem* Menue) {
+  MainMenu1->Insert(Info1, Menue);
+}
+
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   Form1 = this;
+  Partie.Hoere([this](TPartieAenderung Aenderung) { FolgePartie(Aenderung); });
   Name = "Form1";
   Caption = "3D-Turmelo";
 
@@ -47,7 +67,6 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   MainMenu1 = new TMainMenu(this);
   MainMenu1->Name = "MainMenu1";
   const auto Spieler = [this](TObject* S) { MI_sp_spClick(S); };
-  const auto Staerke = [this](TObject* S) { MI_staerke1Click(S); };
   Spiel1 = Eintrag(MainMenu1, "Spiel1", "Spiel", {});
   Starten1 =
       Eintrag(Spiel1, "Starten1", "Neues Spiel starten", [this](TObject* S) { Starten1Click(S); });
@@ -60,11 +79,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   MI_co_co = Eintrag(MI_Spieler, "MI_co_co", "Computer - Computer", Spieler);
   MI_co_co->Checked = true;
   Spielstrke1 = Eintrag(MainMenu1, "Spielstrke1", "Spielstärke", {});
-  MI_staerke1 = Eintrag(Spielstrke1, "MI_staerke1", "schwach", Staerke);
-  mi_staerke2 = Eintrag(Spielstrke1, "mi_staerke2", "mittel", Staerke);
-  MI_staerke3 = Eintrag(Spielstrke1, "MI_staerke3", "stark", Staerke);
-  MI_staerke4 = Eintrag(Spielstrke1, "MI_staerke4", "sehr stark", Staerke);
-  MI_staerke1->Checked = true;
+  for (const TStaerke& Zeile : Staerken)
+    if (!Zeile.NurMitExtras) NeueStaerke(Zeile);
+  MI_staerke1 = Staerkeeintrag("MI_staerke1");
+  mi_staerke2 = Staerkeeintrag("mi_staerke2");
+  MI_staerke3 = Staerkeeintrag("MI_staerke3");
+  MI_staerke4 = Staerkeeintrag("MI_staerke4");
   Info1 = Eintrag(MainMenu1, "Info1", "Info", [this](TObject* S) { Info1Click(S); });
   Menu = MainMenu1;
 
@@ -87,6 +107,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 }
 
 TForm1::~TForm1() {
+  // Components such as the extras still reach the document while they go.
+  DestroyComponents();
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -94,8 +116,8 @@ void TForm1::FormCreate(TObject*) {
   Randomize();
   ErzeugeStaebe();
   MausSaeule = KeinZug;
-  Staerke = 2;
-  Spiel = std::make_unique<TSpiel>(KeinSpieler, KeinSpieler, 2);
+  Staerke = VorgabeStaerke.Tiefe;
+  Partie.Neu(KeinSpieler, KeinSpieler, VorgabeStaerke.Tiefe);
   Abbruch = false;
 }
 
@@ -105,12 +127,11 @@ void TForm1::MI_sp_spClick(TObject* Sender) {
 }
 
 void TForm1::MI_staerke1Click(TObject* Sender) {
-  for (TMenuItem* Item : {MI_staerke1, mi_staerke2, MI_staerke3, MI_staerke4})
-    Item->Checked = false;
+  for (TMenuItem* Item : Staerkeeintraege) Item->Checked = false;
   auto* Item = static_cast<TMenuItem*>(Sender);
   Item->Checked = true;
-  // The entries are named ..._staerke1 to ..._staerke4: the digit plus one is the depth.
-  Staerke = Item->Name[10] - '0' + 1;
+  // Only the entries of the table are bound here, so the name always finds its row.
+  if (const auto Zeile = StaerkeNamens(Item->Name)) Staerke = Zeile->Tiefe;
 }
 
 void TForm1::Beenden1Click(TObject*) {

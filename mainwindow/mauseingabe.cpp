@@ -2,16 +2,8 @@
 #include "mainwindow/figuren.h"
 #include "mainwindow/u_io.h"
 
-namespace {
-
-bool MenschAmZug(const TSpiel& Spiel) {
-  return Spiel.Spielerart[Spiel.Brett.AmZug] == Mensch;
-}
-
-}  // namespace
-
 void TForm1::Shape1MouseMove(TObject* Sender, TShiftState, int, int) {
-  if (!MenschAmZug(*Spiel)) return;
+  if (!Partie.MenschAmZug()) return;
   MausSaeule = SaeuleAusName(static_cast<TComponent*>(Sender)->Name);
   FuerJedenStab(*this, [&](TShape& Stab) {
     if (SaeuleAusName(Stab.Name) == MausSaeule)
@@ -22,7 +14,7 @@ void TForm1::Shape1MouseMove(TObject* Sender, TShiftState, int, int) {
 }
 
 void TForm1::Shape1MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
-  if (!MenschAmZug(*Spiel) || MausSaeule == KeinZug ||
+  if (!Partie.MenschAmZug() || MausSaeule == KeinZug ||
       !Spiel->ZugMoeglich(Spiel->Brett, MausSaeule))
     return;
   Eingabe = MausSaeule;

@@ -8,10 +8,11 @@ void TForm1::Ti_SiegerehrungTimer(TObject*) {
     for (int i = 0; i < ComponentCount(); ++i) {
       auto* Ball = dynamic_cast<TShape*>(Components(i));
       if (!Ball || Ball->Name != Name) continue;
+      // The winner is the player who is not to move.
       if (Ball->Brush.Color != clWhite)
         Ball->Brush.Color = clWhite;
       else
-        Ball->Brush.Color = Spiel->Brett.AmZug == 1 ? clRed : clBlue;
+        Ball->Brush.Color = Kugelfarbe(Gegner(Spiel->Brett.AmZug));
       Ball->Repaint();
     }
   }

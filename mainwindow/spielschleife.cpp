@@ -14,23 +14,14 @@ void TForm1::StarteSiegerehrung() {
 }
 
 void TForm1::NeuesSpiel() {
-  RichteNeuesSpielEin();
-  MeldeVerlauf();
+  RichteNeuesSpielEin({});
   SpielFortsetzen();
 }
 
-void TForm1::RichteNeuesSpielEin() {
-  Spiel.reset();
-  LoescheKugeln();
-  Spiel = std::make_unique<TSpiel>(KeinSpieler, KeinSpieler, Staerke);
-  Spiel->Spielerart[1] = MI_sp_sp->Checked || MI_sp_co->Checked ? Mensch : Computer;
-  Spiel->Spielerart[2] = MI_sp_sp->Checked || MI_co_sp->Checked ? Mensch : Computer;
-  Partiearten = Spiel->Spielerart;
-  Verlauf.Leere();
-}
-
-void TForm1::MeldeVerlauf() {
-  if (VerlaufGeaendert) VerlaufGeaendert();
+void TForm1::RichteNeuesSpielEin(const TVerlauf& Anfang) {
+  const std::uint8_t Art1 = MI_sp_sp->Checked || MI_sp_co->Checked ? Mensch : Computer;
+  const std::uint8_t Art2 = MI_sp_sp->Checked || MI_co_sp->Checked ? Mensch : Computer;
+  Partie.Neu(Art1, Art2, Staerke, Anfang);
 }
 
 void TForm1::SpielFortsetzen() {
@@ -50,42 +41,31 @@ bool TForm1::SpieleZuEnde() {
   // nothing more and leaves its end to that one.
   const auto Abgeloest = [&] { return spielZaehler_ != DiesesSpiel; };
 
-  while (!Spiel->Ende(Spiel->Brett) && !Abbruch) {
+  while (!Partie.Vorbei() && !Abbruch) {
     Application->ProcessMessages();
     if (Abgeloest()) return false;
 
     const std::uint8_t Spieler = Spiel->Brett.AmZug;
     TZug Zug = KeinZug;
-    if (Spiel->Spielerart[Spieler] == Mensch) {
+    if (Partie.MenschAmZug()) {
       Eingabe = KeinZug;
       // Blocks until the next event instead of spinning: a waiting game costs no processor.
-      while (Eingabe.X == -1 && !Abbruch) {
+      while (Eingabe == KeinZug && !Abbruch) {
         Application->HandleMessage();
         if (Abgeloest()) return false;
       }
       Zug = Eingabe;
     } else if (!Abbruch) {
-      std::int32_t Wert = 0;
-      Spiel->ComputerZug(Wert, Zug);
+      const auto Gefunden = Partie.ComputerZug();
+      // No move found: the game cannot go on, and nothing reaches the board.
+      if (!Gefunden) break;
+      Zug = *Gefunden;
     }
 
-    if (!Abbruch) {
-      Verlauf.Ziehe(Zug);
-      SetzeKugel(Spieler, Zug);
-      MeldeVerlauf();
-    }
+    if (!Abbruch) SetzeKugel(Spieler, Zug);
     Repaint();
   }
 
-  const TLinienZahl Zahl = Spiel->Linien(Spiel->Brett);
-  if (Zahl[VierSumme(Spieler1)] > 0 || Zahl[VierSumme(Spieler2)] > 0) {
-    StarteSiegerehrung();
-    // The winner is the player who is not to move.
-    const std::uint8_t Marke = Spiel->Brett.AmZug == Spieler1 ? MarkeSiegRot : MarkeSiegBlau;
-    for (const TFeld& Feld : Spiel->Siegerlinie) Spiel->Brett.Zelle(Feld.X, Feld.Y, Feld.Z) = Marke;
-  }
-  Spiel->Spielerart[1] = KeinSpieler;
-  Spiel->Spielerart[2] = KeinSpieler;
-  MeldeVerlauf();
+  if (Partie.Beende()) StarteSiegerehrung();
   return true;
 }

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <string_view>
+#include <vector>
 
-#include "game/spiel.h"
-#include "game/verlauf.h"
+#include "game/partie.h"
+#include "game/staerken.h"
 #include "toolkit/form.h"
 #include "toolkit/menus.h"
 #include "toolkit/shape.h"
@@ -49,25 +50,30 @@ class TForm1 : public TForm {
   void Info1Click(TObject* Sender);
   void Anzeigen1Click(TObject* Sender);
 
-  std::unique_ptr<TSpiel> Spiel;
-  TZug MausSaeule{-1, -1};
+  // The game's document: record of moves, player kinds, strength and position. The board
+  // picture follows its changes; the extras and the 3D view read it.
+  TPartie Partie;
+  // The current game object, read-only: only the document changes it.
+  const TSpiel* Spiel = &Partie.Spiel();
+  TZug MausSaeule = KeinZug;
   TZug Eingabe{0, 0};
   bool Abbruch = false;
-  std::int32_t Staerke = 2;
+  std::int32_t Staerke = VorgabeStaerke.Tiefe;
 
   void SetzeKugel(std::uint8_t Spieler, TZug Zug);
   void LoescheKugeln();
   void StarteSiegerehrung();
   void NeuesSpiel();
 
-  // The record of the current game. The loop enters every move in it before placing the
-  // ball; a take-back or a loaded game rebuilds the picture and the position from it.
-  TVerlauf Verlauf;
-  // The player kinds the current game began with. They outlast its end, so that a game
-  // taken back after its end can go on.
-  std::array<std::uint8_t, 3> Partiearten{};
-  // Told after every change of Verlauf and when a game ends.
-  std::function<void()> VerlaufGeaendert;
+  // The entries of "Spielstärke", one per strength, in the order of the table: the group
+  // of which exactly one is checked.
+  std::vector<TMenuItem*> Staerkeeintraege;
+  // Adds the entry of a strength at the end of "Spielstärke".
+  TMenuItem* NeueStaerke(const TStaerke& Zeile);
+  // Places a menu of its own on the bar, just before "Info".
+  void FuegeMenueEin(TMenuItem* Menue);
+  // Colours the rod and rod pieces of a column until the next pointing or move recolours them.
+  void MarkiereSaeule(TZug Saeule, TColor Farbe);
   // Keeps the first n moves, with picture and position as if the later ones had never been
   // played, and lets the game go on from there.
   void NimmZurueckAuf(std::size_t n);
@@ -80,18 +86,20 @@ class TForm1 : public TForm {
 
  private:
   void ErzeugeStaebe();
-  // A fresh game object with the menus' strength and player mode, and an empty board.
-  void RichteNeuesSpielEin();
-  // Picture and position of the moves in Verlauf, the rod of the last one yellow.
-  void ZeichneVerlauf();
-  void MeldeVerlauf();
-  // Plays the game in Spiel on from its position, or, inside a pump of the loop that is
-  // already playing, hands it to that loop.
+  // The board picture follows the document: a ball for a move, the whole record redrawn
+  // for a new game or a take-back.
+  void FolgePartie(TPartieAenderung Aenderung);
+  void ZeichneKugel(std::size_t i);
+  // A fresh game with the menus' strength and player mode and the moves of Anfang.
+  void RichteNeuesSpielEin(const TVerlauf& Anfang);
+  // Plays the game on from its position, or, inside a pump of the loop that is already
+  // playing, hands it to that loop.
   void SpielFortsetzen();
   // Plays until the game is over (true) or another game has taken its place (false).
   bool SpieleZuEnde();
   TMenuItem* Eintrag(TComponent* Menue, const char* Name, const char* Caption,
                      TNotifyEvent OnClick);
+  TMenuItem* Staerkeeintrag(std::string_view Name) const;
 
   // Counts the games begun, so that a loop whose game was replaced inside one of its pumps
   // can tell, even if the new game object happens to live at the old address.

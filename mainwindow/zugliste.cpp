@@ -22,7 +22,7 @@ void TF_Zugliste::Zeige(const TVerlauf& Verlauf) {
 
 std::string Zugzeile(const TVerlauf& Verlauf, std::size_t i) {
   const TZug& Zug = Verlauf.Zuege().at(i);
-  return std::to_string(i + 1) + ". " + (TVerlauf::Spieler(i) == 1 ? "Blau" : "Rot") + ": Säule " +
-         std::to_string(Zug.X) + " " + std::to_string(Zug.Y) + ", Ebene " +
+  return std::to_string(i + 1) + ". " + (TVerlauf::Spieler(i) == Spieler1 ? "Blau" : "Rot") +
+         ": Säule " + std::to_string(Zug.X) + " " + std::to_string(Zug.Y) + ", Ebene " +
          std::to_string(Verlauf.Ebene(i));
 }

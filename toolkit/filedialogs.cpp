@@ -9,7 +9,7 @@ bool TFileDialog::Execute() {
   Box.setAcceptMode(saving_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   Box.setFileMode(saving_ ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!Filter.empty()) Box.setNameFilter(QString::fromStdString(Filter));
-  if (!DefaultExt.empty()) Box.setDefaultSuffix(QString::fromStdString(DefaultExt));
+  if (saving_ && !DefaultExt.empty()) Box.setDefaultSuffix(QString::fromStdString(DefaultExt));
   if (!FileName.empty()) Box.selectFile(QString::fromStdString(FileName));
   if (Application->RunModal(Box) != QDialog::Accepted || Box.selectedFiles().isEmpty())
     return false;

@@ -7,7 +7,7 @@
 
 class TFileDialog : public TComponent {
  public:
-  // Qt's filter form, e.g. "Texte (*.txt)".
+  // Qt's filter form, e.g. "Texte (*.txt)"; several are separated by ";;".
   std::string Filter;
   // Added to a typed name that has no extension (save dialogs only).
   std::string DefaultExt;

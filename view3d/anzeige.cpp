@@ -101,18 +101,18 @@ void TF_Anzeige::Zeichnen() {
 
   // A fixed order instead of depth sorting: back rows first, each rod under its balls,
   // higher balls over lower ones.
-  for (int y = 3; y >= 0; --y) {
-    for (int x = 0; x <= 3; ++x) {
+  for (int y = Seite - 1; y >= 0; --y) {
+    for (int x = 0; x < Seite; ++x) {
       const TPoint Fuss = Bildpunkt(FussIndex(x, y));
       const TPoint Kopf = Bildpunkt(KopfIndex(x, y));
       Canvas.MoveTo(Fuss.X, Fuss.Y);
       Canvas.LineTo(Kopf.X, Kopf.Y);
-      for (int z = 0; z <= 3; ++z) {
-        const std::uint8_t Code = Brett.Feld[TBrett::Index(x, y, z)];
+      for (int z = 0; z < Seite; ++z) {
+        const std::uint8_t Code = Brett.Zelle(x, y, z);
         if (Code == Leer) continue;
         // Any other code keeps the colour of the ball before it.
         switch (Code) {
-          case Kugelwert[1]:
+          case Kugelwert[Spieler1]:
             Canvas.Brush.Color = clBlue;
             break;
           case MarkeSiegRot:
@@ -121,7 +121,7 @@ void TF_Anzeige::Zeichnen() {
           case MarkeSiegBlau:
             Canvas.Brush.Color = clSiegBlau;
             break;
-          case Kugelwert[2]:
+          case Kugelwert[Spieler2]:
             Canvas.Brush.Color = clRed;
             break;
           default:

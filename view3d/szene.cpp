@@ -2,11 +2,11 @@
 
 void TSzene::Aufbauen() {
   // Y runs against the board's y, so row 0 lies at the top of the unturned picture.
-  for (int x = 0; x <= 3; ++x) {
-    for (int y = 3; y >= 0; --y) {
+  for (int x = 0; x < Seite; ++x) {
+    for (int y = Seite - 1; y >= 0; --y) {
       const double X = x - 1.5;
       const double Y = 1.5 - y;
-      for (int z = 0; z <= 3; ++z) {
+      for (int z = 0; z < Seite; ++z) {
         Punkte[KugelIndex(x, y, z)] = Vektor(X, Y, z / 2.0 - 1.5);
       }
       Punkte[FussIndex(x, y)] = Vektor(X, Y, -2.0);

@@ -4,20 +4,22 @@
 #include <array>
 #include <cstdint>
 
+#include "game/brett.h"
 #include "view3d/grafik.h"
 
-// Index layout of the model. Ball places share the cell index of a position.
+// Index layout of the model. Ball places share the cell index of a position; the plate's
+// corners, the rods' feet and heads follow them.
 constexpr int KugelIndex(int x, int y, int z) {
-  return x * 16 + y * 4 + z;
+  return Feldnummer(x, y, z);
 }
 constexpr int EckIndex(int i, int j) {
-  return 64 + 2 * i + j;
+  return Felder + 2 * i + j;
 }
 constexpr int FussIndex(int x, int y) {
-  return 68 + 8 * x + 2 * y;
+  return EckIndex(1, 1) + 1 + 2 * Saeulennummer(x, y);
 }
 constexpr int KopfIndex(int x, int y) {
-  return 69 + 8 * x + 2 * y;
+  return FussIndex(x, y) + 1;
 }
 
 inline constexpr int AnzahlPunkte = 100;

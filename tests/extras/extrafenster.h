@@ -23,11 +23,14 @@ inline std::vector<TFigurbild> Bild(const TForm1& F) {
   return B;
 }
 
-// Answers the next modal box of type T once it shows, from inside its own event loop.
+// Answers the next modal box of type T (of those that Passt picks) once it shows, from
+// inside its own event loop.
 template <class T>
 class TAntwort : public QObject {
  public:
-  explicit TAntwort(std::function<void(T*)> Antwort) : antwort_(std::move(Antwort)) {
+  explicit TAntwort(
+      std::function<void(T*)> Antwort, std::function<bool(T*)> Passt = [](T*) { return true; })
+      : antwort_(std::move(Antwort)), passt_(std::move(Passt)) {
     qApp->installEventFilter(this);
   }
   ~TAntwort() override { qApp->removeEventFilter(this); }
@@ -36,7 +39,7 @@ class TAntwort : public QObject {
  protected:
   bool eventFilter(QObject* Objekt, QEvent* Ereignis) override {
     auto* Box = qobject_cast<T*>(Objekt);
-    if (!gegeben_ && Box && Ereignis->type() == QEvent::Show && Box->isModal()) {
+    if (!gegeben_ && Box && Ereignis->type() == QEvent::Show && Box->isModal() && passt_(Box)) {
       gegeben_ = true;
       QTimer::singleShot(0, Box, [this, Box] { antwort_(Box); });
     }
@@ -45,6 +48,7 @@ class TAntwort : public QObject {
 
  private:
   std::function<void(T*)> antwort_;
+  std::function<bool(T*)> passt_;
   bool gegeben_ = false;
 };
 
@@ -55,6 +59,38 @@ inline std::function<void(QFileDialog*)> WaehleDatei(std::string Pfad) {
     static_cast<QDialog*>(D)->accept();  // as the dialog's own button does
   };
 }
+
+// The question whether an existing file is to be replaced, as the save dialog asks it.
+inline bool IstErsetzenFrage(QMessageBox* Box) {
+  return Box->button(QMessageBox::Yes) != nullptr;
+}
+
+// A save dialog in which the user picks an existing file and confirms its replacement.
+inline std::function<void(QFileDialog*)> ErsetzeDatei(std::string Pfad) {
+  return [Pfad](QFileDialog* D) {
+    TAntwort<QMessageBox> Ja([](QMessageBox* Box) { Box->button(QMessageBox::Yes)->click(); },
+                             IstErsetzenFrage);
+    WaehleDatei(Pfad)(D);
+    EXPECT_TRUE(Ja.Gegeben()) << "the dialog asks before it replaces " << Pfad;
+  };
+}
+
+// The text of the next message box that is not a question, which is then closed.
+class TMeldung {
+ public:
+  TMeldung()
+      : antwort_(
+            [this](QMessageBox* Box) {
+              text_ = Box->text().toStdString();
+              Box->accept();
+            },
+            [](QMessageBox* Box) { return !IstErsetzenFrage(Box); }) {}
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+  TAntwort<QMessageBox> antwort_;
+};
 
 class Extrafenster : public Hauptfenster {
  protected:

@@ -70,4 +70,40 @@ TEST_F(ExtrasMenu, ComesBetweenStrengthAndInfoWithItsShortcuts) {
   EXPECT_EQ(AlleEintraege(*Form), Erwartet);
 }
 
+// The rows of the strength table that the menu shows, with or without the extras.
+std::vector<TStaerke> Angeboten(bool MitExtras) {
+  std::vector<TStaerke> Zeilen;
+  for (const TStaerke& S : Staerken)
+    if (MitExtras || !S.NurMitExtras) Zeilen.push_back(S);
+  return Zeilen;
+}
+
+// Every row of the table is an entry of "Spielstärke", in the table's order; choosing one
+// checks it alone and makes its depth the next game's.
+void PruefeStaerkemenue(TForm1& Form, bool MitExtras) {
+  const std::vector<TStaerke> Zeilen = Angeboten(MitExtras);
+  const QList<QAction*> Aktionen = Form.Spielstrke1->Submenu()->actions();
+  ASSERT_EQ(Aktionen.size(), static_cast<qsizetype>(Zeilen.size()));
+  for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+    TMenuItem* Eintrag = Form.Staerkeeintraege.at(i);
+    EXPECT_EQ(Eintrag->Name, Zeilen[i].Name);
+    EXPECT_EQ(Aktionen[static_cast<qsizetype>(i)]->text().toStdString(), Zeilen[i].Caption);
+    EXPECT_EQ(Eintrag->Checked, Zeilen[i].Name == VorgabeStaerke.Name);
+  }
+  for (std::size_t i = Zeilen.size(); i-- > 0;) {
+    Aktionen[static_cast<qsizetype>(i)]->trigger();
+    EXPECT_EQ(Form.Staerke, Zeilen[i].Tiefe) << Zeilen[i].Caption;
+    for (std::size_t j = 0; j < Zeilen.size(); ++j)
+      EXPECT_EQ(Form.Staerkeeintraege[j]->Checked, i == j) << Zeilen[i].Caption;
+  }
+}
+
+TEST_F(Menus, StrengthsAreTheRowsOfTheTableWithoutTheExtrasOnes) {
+  PruefeStaerkemenue(*Form, false);
+}
+
+TEST_F(ExtrasMenu, StrengthsAreEveryRowOfTheTable) {
+  PruefeStaerkemenue(*Form, true);
+}
+
 }  // namespace

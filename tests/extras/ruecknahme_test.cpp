@@ -16,7 +16,7 @@ class TakeBack : public Extrafenster {
       Verlauf.Ziehe(Zuege[i]);
     }
     Form1 = Form.get();
-    EXPECT_EQ(Form->Verlauf, Verlauf);
+    EXPECT_EQ(Form->Partie.Verlauf(), Verlauf);
     EXPECT_EQ(Form->Spiel->Brett, Nie.Spiel->Brett);
     EXPECT_EQ(Bild(*Form), Bild(Nie));
   }
@@ -40,7 +40,7 @@ TEST_P(TakeBackInEachMode, ReturnsToTheLastPointWhereAHumanWasToMove) {
   for (int i = 0; i < F.Menschenzuege; ++i)
     Skript.BeiMensch([this, Z = Saeulen[i]] { Spiele(Z.X, Z.Y); });
   Skript.BeiMensch([&] {
-    const std::vector<TZug> Vorher = Form->Verlauf.Zuege();
+    const std::vector<TZug> Vorher = Form->Partie.Verlauf().Zuege();
     ASSERT_EQ(Vorher.size(), F.Vorher);
     ASSERT_TRUE(Extras->MI_Zuruecknehmen->Enabled);
     Taste(Qt::Key_Z, Qt::ControlModifier);
@@ -52,16 +52,16 @@ TEST_P(TakeBackInEachMode, ReturnsToTheLastPointWhereAHumanWasToMove) {
   Skript.Wenn(
       [&, Pruefungen = 0]() mutable { return ++Pruefungen > 2 && Skript.WartetAufMensch(); },
       [&] {
-        EXPECT_EQ(Form->Verlauf.Anzahl(), F.Bleiben);
+        EXPECT_EQ(Form->Partie.Verlauf().Anzahl(), F.Bleiben);
         Spiele(3, 2);
       });
   Skript.BeiMensch([&] { Form->Beenden1->Click(); });
   Skript.Start();
   Form->Starten1->Click();
   EXPECT_TRUE(Skript.Fertig());
-  ASSERT_GT(Form->Verlauf.Anzahl(), F.Bleiben);
-  EXPECT_EQ(Form->Verlauf.Zuege()[F.Bleiben], (TZug{3, 2}));
-  EXPECT_EQ(Form->Spiel->Brett.Zelle(3, 2, Form->Verlauf.Ebene(F.Bleiben)),
+  ASSERT_GT(Form->Partie.Verlauf().Anzahl(), F.Bleiben);
+  EXPECT_EQ(Form->Partie.Verlauf().Zuege()[F.Bleiben], (TZug{3, 2}));
+  EXPECT_EQ(Form->Spiel->Brett.Zelle(3, 2, Form->Partie.Verlauf().Ebene(F.Bleiben)),
             Kugelwert[TVerlauf::Spieler(F.Bleiben)]);
 }
 
@@ -96,13 +96,13 @@ TEST_F(TakeBack, AfterAWonGameStopsTheCeremonyAndPlaysOn) {
   EXPECT_TRUE(Danach.Fertig());
   EXPECT_TRUE(Form->Ti_Siegerehrung->Enabled);
   EXPECT_EQ(Form->Spiel->Brett.Zelle(1, 0, 3), MarkeSiegRot);
-  EXPECT_EQ(Form->Verlauf.Anzahl(), 8u);
+  EXPECT_EQ(Form->Partie.Verlauf().Anzahl(), 8u);
 }
 
 TEST_F(TakeBack, IsRefusedWhenNoHumanWasEverToMove) {
   // Computer against computer: never, neither during the game nor after it.
   bool WaehrendDesSpiels = true;
-  Skript.Wenn([&] { return Form->Verlauf.Anzahl() == 3; },
+  Skript.Wenn([&] { return Form->Partie.Verlauf().Anzahl() == 3; },
               [&] { WaehrendDesSpiels = Extras->MI_Zuruecknehmen->Enabled; });
   Skript.Start();
   Form->Starten1->Click();
@@ -116,7 +116,7 @@ TEST_F(TakeBack, IsRefusedWhenNoHumanWasEverToMove) {
   Form->MI_co_sp->Click();
   TSkript Zweites(*Form);
   Zweites.BeiMensch([&] {
-    EXPECT_EQ(Form->Verlauf.Anzahl(), 1u);
+    EXPECT_EQ(Form->Partie.Verlauf().Anzahl(), 1u);
     EXPECT_FALSE(Extras->MI_Zuruecknehmen->Enabled);
     Form->Beenden1->Click();
   });

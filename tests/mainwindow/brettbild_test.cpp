@@ -52,9 +52,11 @@ class BallPlacement : public Hauptfenster, public ::testing::WithParamInterface<
 TEST_P(BallPlacement, BallAndRodPieceSitAtTheirPixels) {
   const TBallCase& C = GetParam();
   const TZug Saeule{C.x, C.y};
-  // The balls below alternate between the players; the ball looked at is C.Spieler's.
+  // The balls below alternate between the players; a ball on another column makes the one
+  // looked at C.Spieler's.
   for (int z = 0; z < C.z; ++z) Form->SetzeKugel(Form->Spiel->Brett.AmZug, Saeule);
-  Form->Spiel->Brett.AmZug = C.Spieler;
+  if (Form->Spiel->Brett.AmZug != C.Spieler)
+    Form->SetzeKugel(Form->Spiel->Brett.AmZug, {(C.x + 2) % 4, (C.y + 2) % 4});
   Form->SetzeKugel(C.Spieler, Saeule);
 
   TShape* Ball = Figur(Hauptfenster::Ball(C.x, C.y, C.z));
@@ -98,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(BoardPicture, NextMoveMovesTheMarkAndLimeRodsTurnOliveOrYellow) {
+  Form->Partie.Neu(Mensch, Mensch, 2);  // the pointer marks rods only for a human to move
   Form->SetzeKugel(1, {0, 0});
-  Form->Spiel->Spielerart = {0, Mensch, Mensch};
   Zeige(2, 2);  // lime
   ASSERT_EQ(Farbe(Stab(2, 2)), clLime);
   Form->SetzeKugel(2, {3, 3});
