@@ -109,22 +109,23 @@ void TAnalysearbeit::Arbeite(TBrett B) {
   std::array<bool, Saeulen> Offen{};
   for (int s = 0; s < Saeulen && !abbruch_; ++s) {
     if (!HatPlatz(B, s)) {
-      Melde(s, {.Art = TSaeulenwert::Voll});
+      Melde(s, {.Art = TSaeulenwert::Voll, .Wert = {}, .Schaetzwert = 0});
       continue;
     }
     const TBrett Kind = Fallen(B, s);
     if (Vorbei(Kind)) {
       // A line of four of the mover, or the last cell filled without one.
       const bool Sieg = Zensus(Kind).HatVier(B.AmZug);
-      Melde(s,
-            {.Art = TSaeulenwert::Bewiesen, .Wert = {Sieg ? TAusgang::Sieg : TAusgang::Remis, 1}});
+      Melde(s, {.Art = TSaeulenwert::Bewiesen,
+                .Wert = {Sieg ? TAusgang::Sieg : TAusgang::Remis, 1},
+                .Schaetzwert = 0});
       continue;
     }
     const TRueckfall R = Rueckfallzug(loeser_.Tabelle(), B, Schaetzzeit, &abbruch_,
                                       static_cast<std::uint16_t>(1U << s));
     Schaetzung[static_cast<std::size_t>(s)] = R.Wert;
     Offen[static_cast<std::size_t>(s)] = true;
-    Melde(s, {.Art = TSaeulenwert::Schaetzung, .Schaetzwert = R.Wert});
+    Melde(s, {.Art = TSaeulenwert::Schaetzung, .Wert = {}, .Schaetzwert = R.Wert});
   }
   std::array<int, Saeulen> Reihenfolge{};
   std::iota(Reihenfolge.begin(), Reihenfolge.end(), 0);
@@ -139,7 +140,7 @@ void TAnalysearbeit::Arbeite(TBrett B) {
       if (L.Wert.Ausgang == TAusgang::Unbekannt) continue;
       // The plies wanted too: a known outcome without them is shown, then proven further.
       if (L.Wert.Halbzuege >= 0) Offen[static_cast<std::size_t>(s)] = false;
-      Melde(s, {.Art = TSaeulenwert::Bewiesen, .Wert = AlsZugwert(L.Wert)});
+      Melde(s, {.Art = TSaeulenwert::Bewiesen, .Wert = AlsZugwert(L.Wert), .Schaetzwert = 0});
     }
     if (std::none_of(Offen.begin(), Offen.end(), [](bool o) { return o; })) break;
   }

@@ -2,6 +2,7 @@
 // platform's modal boxes (file dialogs, messages) answered as a user would.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>

@@ -65,7 +65,8 @@ TEST_F(ExtrasMenu, ComesBetweenStrengthAndInfoWithItsShortcuts) {
   std::vector<TEintrag> Erwartet = Entworfen;
   const std::vector<TEintrag> Extras{
       {"Extras", ""},   {"Zug zurücknehmen", "Ctrl+Z"},   {"Tipp", "H"},
-      {"Zugliste", ""}, {"Partie speichern …", "Ctrl+S"}, {"Partie laden …", "Ctrl+O"}};
+      {"Zugliste", ""}, {"Partie speichern …", "Ctrl+S"}, {"Partie laden …", "Ctrl+O"},
+      {"Analyse", ""}};
   Erwartet.insert(Erwartet.end() - 1, Extras.begin(), Extras.end());
   EXPECT_EQ(AlleEintraege(*Form), Erwartet);
 }
