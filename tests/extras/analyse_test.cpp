@@ -70,8 +70,9 @@ TEST_F(Analysefenster, ShowsTheSolversValuesAgainAfterAMoveAndATakeBack) {
     Form->MI_sp_sp->Click();
     TSkript S(*Form);
     S.BeiMensch([&] { Extras->MI_Analyse->Click(); });
-    // A move into the first rod that ends nothing.
+    // A move into the first rod that ends nothing, pointed at afresh.
     const auto Ziehe = [&] {
+      ZeigeAufsFreieFeld();
       for (int s = 0; s < Saeulen; ++s)
         if (HatPlatz(Form->Spiel->Brett, s) && !Vorbei(Fallen(Form->Spiel->Brett, s)))
           return Spiele(SaeuleX(s), SaeuleY(s));
@@ -83,7 +84,7 @@ TEST_F(Analysefenster, ShowsTheSolversValuesAgainAfterAMoveAndATakeBack) {
            });
     // Taken back while the new position is still being worked on: that work stops, and
     // nothing of it shows for the old position.
-    S.BeiMensch([&] { Taste(Qt::Key_Z, Qt::ControlModifier); });
+    S.BeiMensch([&] { Extras->MI_Zuruecknehmen->Click(); });
     S.Wenn([&] { return Fertig(); },
            [&] {
              EXPECT_EQ(Form->Spiel->Brett, V.Stellung());
