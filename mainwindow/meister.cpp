@@ -7,19 +7,18 @@
 
 #include "game/loeser_meister.h"
 
-TMeister::TMeister(TComponent* Besitzer) : wecker_(new TTimer(Besitzer)) {
-  wecker_->Name = "Ti_Meister";
-  wecker_->Enabled = false;
-  wecker_->Interval = MeisterBlick;
-  // Its only job is to end the blocking wait of a pump.
-  wecker_->OnTimer = [](TObject*) {};
-}
-
 TMeister::~TMeister() = default;
 
 std::optional<TZug> TMeister::Denke(const TBrett& B, const std::function<void()>& Pumpe,
                                     const std::function<bool()>& Aufgeben, TBudget Budget) {
   if (!loeser_) loeser_ = std::make_unique<TLoeser>();
+  if (!wecker_) {
+    wecker_ = new TTimer(besitzer_);
+    wecker_->Name = "Ti_Meister";
+    wecker_->Interval = MeisterBlick;
+    // Its only job is to end the blocking wait of a pump.
+    wecker_->OnTimer = [](TObject*) {};
+  }
   std::atomic<bool> Abbruch{false};
   std::atomic<bool> Fertig{false};
   TZug Zug = KeinZug;

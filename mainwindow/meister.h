@@ -18,8 +18,9 @@ inline constexpr int MeisterBlick = 10;  // ms
 
 class TMeister {
  public:
-  // The timer that wakes the pumps belongs to Besitzer.
-  explicit TMeister(TComponent* Besitzer);
+  // The timer that wakes the pumps belongs to Besitzer; it is made with the first move, after
+  // the owner's own components.
+  explicit TMeister(TComponent* Besitzer) : besitzer_(Besitzer) {}
   ~TMeister();
 
   // The move for the player to move in B (not over), thought on workers while Pumpe handles
@@ -30,5 +31,6 @@ class TMeister {
  private:
   // Made with the first move: its table is large and kept from move to move.
   std::unique_ptr<TLoeser> loeser_;
-  TTimer* wecker_;
+  TComponent* besitzer_;
+  TTimer* wecker_ = nullptr;
 };
