@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 
 #include "game/loeser.h"
 #include "game/regeln.h"
@@ -121,7 +122,8 @@ class MeisterUndAnalyse : public testing::Test {
         << "the rod " << f.X << " " << f.Y << " did not light up";
     x_.Klicke(p.x(), p.y());
     ASSERT_TRUE(Warte([&](const QImage& b) {
-      return Kugel(b, *h_, f) == Farbe && b.pixel(Spitze) == Gelb;
+      // A top ball covers the point on the rod.
+      return Kugel(b, *h_, f) == Farbe && (f.Z == Seite - 1 || b.pixel(Spitze) == Gelb);
     })) << "no ball on "
         << f.X << " " << f.Y << " " << f.Z;
   }
@@ -141,9 +143,8 @@ TEST_F(MeisterUndAnalyse, MeisterPlaysAGameToItsEnd) {
   std::array<int, Saeulen> Hoehe{};
   bool Vorbei = false;
   for (int Zug = 0; Zug < Felder / 2 && !Vorbei; ++Zug) {
-    // The human fills the rods one after the other, front row first.
-    int s = 0;
-    while (Hoehe[static_cast<std::size_t>(s)] == Seite) ++s;
+    // The human plays into the emptiest rod, the first of them: its tip stays in sight.
+    const int s = static_cast<int>(std::min_element(Hoehe.begin(), Hoehe.end()) - Hoehe.begin());
     const Feld f{SaeuleX(s), SaeuleY(s), Hoehe[static_cast<std::size_t>(s)]};
     ASSERT_NO_FATAL_FAILURE(Ziehe(f, Blau));
     // Meister's answer, or the ceremony of a game that is over.
@@ -151,21 +152,28 @@ TEST_F(MeisterUndAnalyse, MeisterPlaysAGameToItsEnd) {
       return KugelnIn(b, *h_, Weiss) > 0 || KugelnIn(b, *h_, Rot) == Zug + 1;
     })) << "Meister did not answer move "
         << Zug + 1;
-    Vorbei = KugelnIn(bild_, *h_, Weiss) > 0;
+    // The board as the screen shows it; over once it holds a line of four or blinks.
+    TBrett B{};
+    bool Blinkt = false;
     for (int t = 0; t < Saeulen; ++t) {
-      const auto Belegt = [&](int z) {
-        const QRgb c = Kugel(bild_, *h_, {SaeuleX(t), SaeuleY(t), z});
-        return c == Blau || c == Rot || c == Weiss;
-      };
       int n = 0;
-      while (n < Seite && Belegt(n)) ++n;
+      for (int z = 0; z < Seite; ++z) {
+        const QRgb c = Kugel(bild_, *h_, {SaeuleX(t), SaeuleY(t), z});
+        Blinkt = Blinkt || c == Weiss;
+        if (c != Blau && c != Rot && c != Weiss) continue;
+        B.Feld[static_cast<std::size_t>(Feldnummer(SaeuleX(t), SaeuleY(t), z))] =
+            Kugelwert[c == Blau ? Spieler1 : Spieler2];
+        n = z + 1;
+      }
       Hoehe[static_cast<std::size_t>(t)] = n;
     }
+    Vorbei = Blinkt || ::Vorbei(B);
   }
   ASSERT_TRUE(Vorbei) << "the game did not end";
-  // The winner's line blinks in red: Meister beat a player who only fills rods.
+  // Meister, second to move, won: as many red balls as blue ones once the blinking line
+  // shows its colour. A player who only fills rods does not beat it.
   EXPECT_TRUE(Warte([&](const QImage& b) {
-    return KugelnIn(b, *h_, Weiss) == 0 && KugelnIn(b, *h_, Rot) > KugelnIn(b, *h_, Blau);
+    return KugelnIn(b, *h_, Weiss) == 0 && KugelnIn(b, *h_, Rot) == KugelnIn(b, *h_, Blau);
   }));
   x_.SchliesseFenster(h_->Lage);
   const auto Ende = spiel_.WarteAufEnde(Frist);
