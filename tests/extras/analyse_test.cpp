@@ -70,17 +70,17 @@ TEST_F(Analysefenster, ShowsTheSolversValuesAgainAfterAMoveAndATakeBack) {
     Form->MI_sp_sp->Click();
     TSkript S(*Form);
     S.BeiMensch([&] { Extras->MI_Analyse->Click(); });
-    // A move into the first rod that ends nothing, pointed at afresh.
-    const auto Ziehe = [&] {
+    // A move into the n-th rod that ends nothing, pointed at afresh.
+    const auto Ziehe = [&](int n) {
       ZeigeAufsFreieFeld();
       for (int s = 0; s < Saeulen; ++s)
-        if (HatPlatz(Form->Spiel->Brett, s) && !Vorbei(Fallen(Form->Spiel->Brett, s)))
+        if (HatPlatz(Form->Spiel->Brett, s) && !Vorbei(Fallen(Form->Spiel->Brett, s)) && n-- == 0)
           return Spiele(SaeuleX(s), SaeuleY(s));
     };
     S.Wenn([&] { return Fertig(); },
            [&] {
              PruefeGegenLoeser();
-             Ziehe();
+             Ziehe(0);
            });
     // Taken back while the new position is still being worked on: that work stops, and
     // nothing of it shows for the old position.
@@ -89,7 +89,7 @@ TEST_F(Analysefenster, ShowsTheSolversValuesAgainAfterAMoveAndATakeBack) {
            [&] {
              EXPECT_EQ(Form->Spiel->Brett, V.Stellung());
              PruefeGegenLoeser();
-             Ziehe();
+             Ziehe(1);
            });
     S.Wenn([&] { return Fertig(); },
            [&] {
