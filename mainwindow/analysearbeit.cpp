@@ -40,6 +40,12 @@ TLoeserwert AlsZugwert(const TLoeserwert& Kind) {
 
 }  // namespace
 
+bool Ausgespielt(const TBrett& B) {
+  return Vorbei(B) || std::any_of(B.Feld.begin(), B.Feld.end(), [](std::uint8_t c) {
+           return c == MarkeSiegRot || c == MarkeSiegBlau;
+         });
+}
+
 std::string Werttext(const TSaeulenwert& W) {
   switch (W.Art) {
     case TSaeulenwert::Offen:
@@ -84,9 +90,9 @@ void TAnalysearbeit::Starte(const TBrett& B) {
   {
     const std::lock_guard Lock(mutex_);
     werte_ = {};
-    fertig_ = Vorbei(B);
+    fertig_ = Ausgespielt(B);
   }
-  if (!Vorbei(B)) arbeiter_ = std::thread([this, B] { Arbeite(B); });
+  if (!Ausgespielt(B)) arbeiter_ = std::thread([this, B] { Arbeite(B); });
 }
 
 TSaeulenwerte TAnalysearbeit::Werte() const {

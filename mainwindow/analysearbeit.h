@@ -28,6 +28,9 @@ struct TSaeulenwert {
 // player to move.
 std::string Werttext(const TSaeulenwert& W);
 
+// Nothing to analyse: a line of four, a full board, or the marks of a won game's line.
+bool Ausgespielt(const TBrett& B);
+
 using TSaeulenwerte = std::array<TSaeulenwert, Saeulen>;
 
 class TAnalysearbeit {

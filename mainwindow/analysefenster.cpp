@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/analysefenster.h"
 
-#include "game/regeln.h"
-
 namespace {
 
 constexpr int Feldbreite = 130;
@@ -94,7 +92,7 @@ void TF_Analyse::Analysiere(const TBrett& B) {
   hatBrett_ = true;
   arbeit_.Starte(B);
   fertig_ = false;
-  const bool Aus = Vorbei(B);
+  const bool Aus = Ausgespielt(B);
   L_Kopf->Caption =
       Aus ? std::string("Die Partie ist vorbei.")
           : std::string("Werte für ") + (B.AmZug == Spieler1 ? "Blau" : "Rot") +
