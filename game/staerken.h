@@ -22,20 +22,29 @@ struct TStaerke {
   std::string_view Caption;   // what the menu shows
   std::int32_t Tiefe;         // plies the computer searches
   bool NurMitExtras = false;  // offered only when the game runs with its extras
+  // Plays the solver's proven best move, else its own deepening search, within a time
+  // budget a move; Tiefe is then only the depth the game object is made with.
+  bool Meister = false;
 };
 
-inline constexpr std::array<TStaerke, 4> Staerken{{
+inline constexpr std::array<TStaerke, 5> Staerken{{
     {"MI_staerke1", "schwach", 2},
     {"mi_staerke2", "mittel", 3},
     {"MI_staerke3", "stark", 4},
     {"MI_staerke4", "sehr stark", 5},
+    {"MI_staerke5", "Meister", GroessteTiefe, true, true},
 }};
 
 // The strength a game starts with until another is chosen.
 inline constexpr const TStaerke& VorgabeStaerke = Staerken.front();
 
-// The hint looks one ply deeper than the strongest computer.
-inline constexpr std::int32_t Tipptiefe = Staerken.back().Tiefe + 1;
+// The hint looks one ply deeper than the strongest computer of the fixed-depth search.
+inline constexpr std::int32_t Tipptiefe = [] {
+  std::int32_t Tiefste = 0;
+  for (const TStaerke& S : Staerken)
+    if (!S.Meister && S.Tiefe > Tiefste) Tiefste = S.Tiefe;
+  return Tiefste + 1;
+}();
 
 static_assert([] {
   for (const TStaerke& S : Staerken)

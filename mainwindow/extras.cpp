@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "game/partiedatei.h"
 #include "game/textdatei.h"
@@ -70,6 +71,7 @@ TExtras::TExtras(TForm1& Form) : TComponent(&Form), form_(Form), partie_(Form.Pa
   MI_Speichern =
       Eintrag("MI_Speichern", "Partie speichern …", "Ctrl+S", &TExtras::MI_SpeichernClick);
   MI_Laden = Eintrag("MI_Laden", "Partie laden …", "Ctrl+O", &TExtras::MI_LadenClick);
+  MI_Analyse = Eintrag("MI_Analyse", "Analyse", "", &TExtras::MI_AnalyseClick);
   for (const TStaerke& Zeile : Staerken)
     if (Zeile.NurMitExtras) form_.NeueStaerke(Zeile);
 
@@ -88,6 +90,7 @@ TExtras::TExtras(TForm1& Form) : TComponent(&Form), form_(Form), partie_(Form.Pa
 
 TExtras::~TExtras() {
   partie_.HoereNichtMehr(hoerer_);
+  if (F_Analyse) F_Analyse->Stoppe();
 }
 
 std::optional<std::size_t> TExtras::Ruecknahmeziel() const {
@@ -101,6 +104,13 @@ void TExtras::Aktualisiere() {
   MI_Zuruecknehmen->Enabled = Ruecknahmeziel().has_value();
   MI_Tipp->Enabled = partie_.MenschAmZug();
   if (F_Zugliste) F_Zugliste->Zeige(partie_.Verlauf());
+  if (F_Analyse && F_Analyse->Visible) F_Analyse->Analysiere(partie_.Spiel().Brett);
+}
+
+void TExtras::MI_AnalyseClick(TObject*) {
+  if (!F_Analyse) F_Analyse = new TF_Analyse(this);
+  F_Analyse->Show();
+  F_Analyse->Analysiere(partie_.Spiel().Brett);
 }
 
 void TExtras::MI_ZuruecknehmenClick(TObject*) {
@@ -108,7 +118,17 @@ void TExtras::MI_ZuruecknehmenClick(TObject*) {
 }
 
 TZug TExtras::Tipp() {
-  return Tippsuche(partie_.Spiel().Brett, Tipptiefe, Tippzufall).Zug;
+  const TBrett B = partie_.Spiel().Brett;
+  if (!tippLoeser_)
+    tippLoeser_ = std::make_unique<TLoeser>(
+        TLoeserEinstellung{.Threads = 1, .Tabellengroesse = std::size_t{16} << 20});
+  // The proof on a worker beside the search: the hint waits for the longer of the two.
+  TZug Bewiesen = KeinZug;
+  std::thread Beweis([&] { Bewiesen = tippLoeser_->Loese(B, Tippbeweiszeit).BesterZug; });
+  // Searched in any case, so that the hint's generator draws the same whichever is shown.
+  const TZug Gesucht = Tippsuche(B, Tipptiefe, Tippzufall).Zug;
+  Beweis.join();
+  return Bewiesen != KeinZug ? Bewiesen : Gesucht;
 }
 
 void TExtras::MI_TippClick(TObject*) {

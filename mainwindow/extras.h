@@ -4,16 +4,21 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/partiedatei.h"
 #include "game/staerken.h"
 #include "game/zufall.h"
+#include "mainwindow/analysefenster.h"
 #include "mainwindow/u_io.h"
 #include "mainwindow/zugliste.h"
 #include "toolkit/filedialogs.h"
 #include "toolkit/menus.h"
+
+// How long the hint waits for a proof.
+inline constexpr TBudget Tippbeweiszeit{500};
 
 // A saved game is looked for by its suffix; any other file may be opened as well.
 inline constexpr const char* Partiefilter = "3D-Turmelo-Partie (*.turmelo);;Alle Dateien (*)";
@@ -30,25 +35,34 @@ class TExtras : public TComponent {
   TMenuItem* MI_Zugliste;
   TMenuItem* MI_Speichern;
   TMenuItem* MI_Laden;
+  TMenuItem* MI_Analyse;
   TOpenDialog* OD_Partie;
   TSaveDialog* SD_Partie;
   // Made when first asked for.
   TF_Zugliste* F_Zugliste = nullptr;
+  TF_Analyse* F_Analyse = nullptr;
 
   void MI_ZuruecknehmenClick(TObject* Sender);
   void MI_TippClick(TObject* Sender);
   void MI_ZuglisteClick(TObject* Sender);
   void MI_SpeichernClick(TObject* Sender);
   void MI_LadenClick(TObject* Sender);
+  void MI_AnalyseClick(TObject* Sender);
 
   // How many moves the record keeps after a take-back: the last point where a human was to
   // move. Nothing while there is nothing to take back or the computer is to move.
   std::optional<std::size_t> Ruecknahmeziel() const;
-  // The column the computer would choose at Tipptiefe, with the hint's own tie-breaks.
+  // The solver's proven best move if it finds one within Tippbeweiszeit, else the column the
+  // computer would choose at Tipptiefe, with the hint's own tie-breaks. Both are searched at
+  // once, so the hint takes no longer than the search at Tipptiefe or Tippbeweiszeit.
   TZug Tipp();
 
   // The hint's own generator, so that asking for a hint never changes the computer's moves.
   TZufall Tippzufall;
+
+ private:
+  // Made with the first hint and kept: what its table learnt helps the next one.
+  std::unique_ptr<TLoeser> tippLoeser_;
 
  private:
   // Brings the menu and the move list up to date with the game.

@@ -117,6 +117,7 @@ void TForm1::FormCreate(TObject*) {
   ErzeugeStaebe();
   MausSaeule = KeinZug;
   Staerke = VorgabeStaerke.Tiefe;
+  MeisterGewaehlt = VorgabeStaerke.Meister;
   Partie.Neu(KeinSpieler, KeinSpieler, VorgabeStaerke.Tiefe);
   Abbruch = false;
 }
@@ -131,7 +132,10 @@ void TForm1::MI_staerke1Click(TObject* Sender) {
   auto* Item = static_cast<TMenuItem*>(Sender);
   Item->Checked = true;
   // Only the entries of the table are bound here, so the name always finds its row.
-  if (const auto Zeile = StaerkeNamens(Item->Name)) Staerke = Zeile->Tiefe;
+  if (const auto Zeile = StaerkeNamens(Item->Name)) {
+    Staerke = Zeile->Tiefe;
+    MeisterGewaehlt = Zeile->Meister;
+  }
 }
 
 void TForm1::Beenden1Click(TObject*) {

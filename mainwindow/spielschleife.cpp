@@ -21,6 +21,7 @@ void TForm1::NeuesSpiel() {
 void TForm1::RichteNeuesSpielEin(const TVerlauf& Anfang) {
   const std::uint8_t Art1 = MI_sp_sp->Checked || MI_sp_co->Checked ? Mensch : Computer;
   const std::uint8_t Art2 = MI_sp_sp->Checked || MI_co_sp->Checked ? Mensch : Computer;
+  meisterSpiel_ = MeisterGewaehlt;
   Partie.Neu(Art1, Art2, Staerke, Anfang);
 }
 
@@ -56,7 +57,8 @@ bool TForm1::SpieleZuEnde() {
       }
       Zug = Eingabe;
     } else if (!Abbruch) {
-      const auto Gefunden = Partie.ComputerZug();
+      const auto Gefunden = DenkeComputerZug(DiesesSpiel);
+      if (Abgeloest()) return false;
       // No move found: the game cannot go on, and nothing reaches the board.
       if (!Gefunden) break;
       Zug = *Gefunden;
@@ -68,4 +70,13 @@ bool TForm1::SpieleZuEnde() {
 
   if (Partie.Beende()) StarteSiegerehrung();
   return true;
+}
+
+std::optional<TZug> TForm1::DenkeComputerZug(std::uint64_t DiesesSpiel) {
+  if (!meisterSpiel_) return Partie.ComputerZug();
+  // The same pumps as while a human is to move: a new game, a take-back, a close or the end
+  // of the program stop the thinking at once.
+  return meister_.Denke(
+      Spiel->Brett, [] { Application->HandleMessage(); },
+      [&] { return Abbruch || spielZaehler_ != DiesesSpiel || Application->Terminated(); });
 }

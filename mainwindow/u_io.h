@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "game/partie.h"
 #include "game/staerken.h"
+#include "mainwindow/meister.h"
 #include "toolkit/form.h"
 #include "toolkit/menus.h"
 #include "toolkit/shape.h"
@@ -59,6 +61,8 @@ class TForm1 : public TForm {
   TZug Eingabe{0, 0};
   bool Abbruch = false;
   std::int32_t Staerke = VorgabeStaerke.Tiefe;
+  // The checked strength is "Meister" (offered with the extras).
+  bool MeisterGewaehlt = false;
 
   void SetzeKugel(std::uint8_t Spieler, TZug Zug);
   void LoescheKugeln();
@@ -100,12 +104,18 @@ class TForm1 : public TForm {
   TMenuItem* Eintrag(TComponent* Menue, const char* Name, const char* Caption,
                      TNotifyEvent OnClick);
   TMenuItem* Staerkeeintrag(std::string_view Name) const;
+  // The computer's move: the game object's search, or for "Meister" the thinking on workers
+  // while the window pumps. Nothing when no move is found or the game was replaced or aborted.
+  std::optional<TZug> DenkeComputerZug(std::uint64_t DiesesSpiel);
 
   // Counts the games begun, so that a loop whose game was replaced inside one of its pumps
   // can tell, even if the new game object happens to live at the old address.
   std::uint64_t spielZaehler_ = 0;
   // The game loop runs; a game started now is played by it rather than by a loop of its own.
   bool schleifeLaeuft_ = false;
+  // The game being played was begun with "Meister" chosen.
+  bool meisterSpiel_ = false;
+  TMeister meister_{this};
 };
 
 extern TForm1* Form1;

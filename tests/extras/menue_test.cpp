@@ -65,8 +65,12 @@ TEST_F(ExtrasMenu, ComesBetweenStrengthAndInfoWithItsShortcuts) {
   std::vector<TEintrag> Erwartet = Entworfen;
   const std::vector<TEintrag> Extras{
       {"Extras", ""},   {"Zug zurücknehmen", "Ctrl+Z"},   {"Tipp", "H"},
-      {"Zugliste", ""}, {"Partie speichern …", "Ctrl+S"}, {"Partie laden …", "Ctrl+O"}};
+      {"Zugliste", ""}, {"Partie speichern …", "Ctrl+S"}, {"Partie laden …", "Ctrl+O"},
+      {"Analyse", ""}};
   Erwartet.insert(Erwartet.end() - 1, Extras.begin(), Extras.end());
+  // The strongest comes last among the strengths.
+  const auto SehrStark = std::find(Erwartet.begin(), Erwartet.end(), TEintrag{"sehr stark", ""});
+  Erwartet.insert(SehrStark + 1, {"Meister", ""});
   EXPECT_EQ(AlleEintraege(*Form), Erwartet);
 }
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The strength "Meister" at the board: its move is thought out on worker threads while the
+// window keeps handling events, and anything that replaces the position stops the thinking.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "game/loeser.h"
+#include "toolkit/timer.h"
+
+// About what a player waits for a move.
+inline constexpr TBudget Meisterzeit{1000};
+// How often the waiting window looks whether the move is found: a pump blocks until an
+// event comes, and this timer's ticks are those events.
+inline constexpr int MeisterBlick = 10;  // ms
+
+class TMeister {
+ public:
+  // The timer that wakes the pumps belongs to Besitzer; it is made with the first move, after
+  // the owner's own components.
+  explicit TMeister(TComponent* Besitzer) : besitzer_(Besitzer) {}
+  ~TMeister();
+
+  // The move for the player to move in B (not over), thought on workers while Pumpe handles
+  // events; nothing when Aufgeben turns true after a pump, the search then cancelled.
+  std::optional<TZug> Denke(const TBrett& B, const std::function<void()>& Pumpe,
+                            const std::function<bool()>& Aufgeben, TBudget Budget = Meisterzeit);
+
+ private:
+  // Made with the first move: its table is large and kept from move to move.
+  std::unique_ptr<TLoeser> loeser_;
+  TComponent* besitzer_;
+  TTimer* wecker_ = nullptr;
+};
