@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The root of a solve. First every move's outcome, each move a task; threads take the next
+// task, and a thread that finds none left joins one still running, in an order of its own,
+// until either finishes it. Then the plies of the decided moves, by asking "does the game end
+// by ball t" for growing t. Every answer is exact, so it matters not which thread gives it.
+#include "game/loeser.h"
+
+#include <algorithm>
+#include <bit>
+#include <thread>
+#include <vector>
+
+#include "game/bitbrett.h"
+#include "game/loeser_suche.h"
+#include "game/regeln.h"
+
+namespace {
+
+using TUhr = std::chrono::steady_clock;
+
+// One move of the root and what is proven about its score for the player making it.
+struct TAufgabe {
+  TBits Feld = 0;
+  int Saeule = 0;
+  // Written only by the thread that finishes the task, read once all threads are done.
+  int Unten = -Unendlich;
+  int Oben = Unendlich;
+  bool Gewinnt = false;  // for the plies: set before they are searched
+  std::atomic<bool> Erledigt{false};
+};
+
+struct TPhase {
+  std::vector<TAufgabe*> Reihe;  // in the order to take them
+  std::atomic<int> Naechste{0};
+};
+
+// The bounds a search gives: the score if it lies inside (alpha, beta), else a bound.
+void Grenzen(int r, int alpha, int beta, int& Unten, int& Oben) {
+  if (r <= alpha)
+    Oben = r;
+  else if (r >= beta)
+    Unten = r;
+  else
+    Unten = Oben = r;
+}
+
+// The outcome of a move: a search of the child with the window (-1, 1), negated.
+void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
+  int Unten = -Unendlich, Oben = Unendlich;
+  const TBitbrett Kind = P.Nach(A.Feld);
+  Grenzen(S.Wert(Kind, 0, 1, St), 0, 1, Unten, Oben);
+  if (S.Angehalten()) return;
+  if (Oben <= 0) {
+    Grenzen(S.Wert(Kind, -1, 0, St), -1, 0, Unten, Oben);
+    if (S.Angehalten()) return;
+  }
+  bool Frei = false;
+  if (A.Erledigt.compare_exchange_strong(Frei, true)) {
+    A.Unten = -Oben;
+    A.Oben = -Unten;
+  }
+}
+
+// The exact score of a decided move: the first ball t (of the winner's) by which the game
+// can be shown to end.
+void Abstand(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
+  const bool Gewinnt = A.Gewinnt;
+  const TBitbrett Kind = P.Nach(A.Feld);
+  // The winner's first possible ball: the child's mover (the opponent) plays ball b + 2.
+  int t = Gewinnt ? P.Baelle + 3 : P.Baelle + 2;
+  int Wert = 0;
+  for (; t <= Felder; t += 2) {
+    // Kind's score is Ziel or beyond it on the winner's side if the game ends by ball t.
+    const int Ziel = Gewinnt ? -SiegMit(t) : SiegMit(t);
+    const int alpha = Gewinnt ? Ziel : Ziel - 1;
+    const int r = S.Wert(Kind, alpha, alpha + 1, St);
+    if (S.Angehalten()) return;
+    if (Gewinnt ? r <= Ziel : r >= Ziel) {
+      Wert = -Ziel;
+      break;
+    }
+    // A failed test bounds the end ball from below, perhaps beyond t + 2.
+    if (Gewinnt ? r < 0 : r > 0) t = std::max(t, EndballVon(r) - 2);
+  }
+  if (Wert == 0) return;  // cannot happen for a decided move
+  bool Frei = false;
+  if (A.Erledigt.compare_exchange_strong(Frei, true)) A.Unten = A.Oben = Wert;
+}
+
+using TArbeit = void (*)(TLoesersuche&, const TBitbrett&, TAufgabe&, const TStopp&);
+
+void Arbeite(TPhase& Ph, TArbeit Arbeit, TLoesersuche& S, const TBitbrett& P,
+             const TStopp& Gesamt) {
+  for (;;) {
+    const int i = Ph.Naechste.fetch_add(1);
+    TAufgabe* A = nullptr;
+    if (i < static_cast<int>(Ph.Reihe.size())) {
+      A = Ph.Reihe[i];
+    } else {
+      for (TAufgabe* B : Ph.Reihe)
+        if (!B->Erledigt.load()) {
+          A = B;
+          break;
+        }
+      if (A == nullptr) return;
+    }
+    if (A->Erledigt.load()) continue;
+    TStopp St = Gesamt;
+    St.Erledigt = &A->Erledigt;
+    Arbeit(S, P, *A, St);
+    if (S.Angehalten() && !A->Erledigt.load()) return;  // out of time or cancelled
+  }
+}
+
+void Verteile(TPhase& Ph, TArbeit Arbeit, std::vector<TLoesersuche>& Sucher, const TBitbrett& P,
+              const TStopp& Gesamt) {
+  std::vector<std::thread> Helfer;
+  for (std::size_t t = 1; t < Sucher.size(); ++t)
+    Helfer.emplace_back([&, t] { Arbeite(Ph, Arbeit, Sucher[t], P, Gesamt); });
+  Arbeite(Ph, Arbeit, Sucher[0], P, Gesamt);
+  for (std::thread& h : Helfer) h.join();
+}
+
+TLoeserwert Wertvon(const TAufgabe& A, int Baelle) {
+  if (A.Unten > 0) return {TAusgang::Sieg, A.Unten == A.Oben ? EndballVon(A.Unten) - Baelle : -1};
+  if (A.Oben < 0)
+    return {TAusgang::Niederlage, A.Unten == A.Oben ? EndballVon(A.Oben) - Baelle : -1};
+  if (A.Unten == 0 && A.Oben == 0) return {TAusgang::Remis, Felder - Baelle};
+  return {};
+}
+
+// The order of the root's moves: those that threaten most first, those under an opposing
+// threat (lost at once) last.
+int Vorrang(const TBitbrett& P, TBits m) {
+  const TBits Leer = ~P.Alle;
+  const TBits Neu = Vollender(P.Eigen | m) & Leer & ~m;
+  int r = std::popcount(Neu) * 16 + OffeneLinienDurch(std::countr_zero(m), P.Fremd());
+  if ((Darunter(Vollender(P.Fremd()) & Leer) & m) != 0) r -= 1000;
+  return r;
+}
+
+// The position's value and best move from the moves' values.
+void Fasse(TLoesung& L, const std::vector<TAufgabe>& Aufgaben, int Baelle) {
+  const TAufgabe* Sieg = nullptr;
+  const TAufgabe* Remis = nullptr;
+  const TAufgabe* Niederlage = nullptr;
+  bool AlleBekannt = true, SiegeGenau = true, NiederlagenGenau = true;
+  for (const TAufgabe& A : Aufgaben) {
+    const TLoeserwert W = Wertvon(A, Baelle);
+    L.Zugwerte[A.Saeule] = W;
+    switch (W.Ausgang) {
+      case TAusgang::Sieg:
+        SiegeGenau &= W.Halbzuege >= 0;
+        if (Sieg == nullptr || A.Unten > Sieg->Unten) Sieg = &A;
+        break;
+      case TAusgang::Remis:
+        if (Remis == nullptr) Remis = &A;
+        break;
+      case TAusgang::Niederlage:
+        NiederlagenGenau &= W.Halbzuege >= 0;
+        if (Niederlage == nullptr || A.Unten > Niederlage->Unten) Niederlage = &A;
+        break;
+      case TAusgang::Unbekannt:
+        AlleBekannt = false;
+        break;
+    }
+  }
+  const TAufgabe* Bester = nullptr;
+  if (Sieg != nullptr) {
+    Bester = Sieg;
+    L.Wert = {TAusgang::Sieg, SiegeGenau ? L.Zugwerte[Sieg->Saeule].Halbzuege : -1};
+  } else if (AlleBekannt && Remis != nullptr) {
+    Bester = Remis;
+    L.Wert = {TAusgang::Remis, Felder - Baelle};
+  } else if (AlleBekannt && Niederlage != nullptr) {
+    Bester = Niederlage;
+    L.Wert = {TAusgang::Niederlage,
+              NiederlagenGenau ? L.Zugwerte[Niederlage->Saeule].Halbzuege : -1};
+  }
+  if (Bester != nullptr) L.BesterZug = ZugIn(Bester->Saeule);
+}
+
+}  // namespace
+
+TLoeser::TLoeser(const TLoeserEinstellung& E) : Einstellung_(E), Tabelle_(E.Tabellengroesse) {}
+
+TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>* Abbruch) {
+  const TUhr::time_point Start = TUhr::now();
+  TLoesung L;
+  if (Vorbei(B)) return L;
+  const TBitbrett P = Bitbrett(B);
+  // A budget beyond the clock's range means no deadline at all.
+  const auto Frist = Budget >= std::chrono::duration_cast<TBudget>(TUhr::time_point::max() - Start)
+                         ? TUhr::time_point::max()
+                         : Start + Budget;
+  const TStopp Gesamt{Abbruch, Frist, nullptr};
+
+  std::vector<TAufgabe> Aufgaben(std::popcount(Spielbar(P.Alle)));
+  TPhase Ph1;
+  {
+    int i = 0;
+    const TBits Sieg = Vollender(P.Eigen);
+    for (TBits z = Spielbar(P.Alle); z != 0; z &= z - 1, ++i) {
+      TAufgabe& A = Aufgaben[i];
+      A.Feld = z & (~z + 1);
+      A.Saeule = SaeuleVon(std::countr_zero(A.Feld));
+      if ((A.Feld & Sieg) != 0) {
+        A.Unten = A.Oben = SiegMit(P.Baelle + 1);
+        A.Erledigt = true;
+      } else {
+        Ph1.Reihe.push_back(&A);
+      }
+    }
+  }
+  std::stable_sort(Ph1.Reihe.begin(), Ph1.Reihe.end(), [&](const TAufgabe* a, const TAufgabe* c) {
+    return Vorrang(P, a->Feld) > Vorrang(P, c->Feld);
+  });
+
+  std::vector<TLoesersuche> Sucher;
+  for (int t = 0; t < std::max(1, Einstellung_.Threads); ++t) Sucher.emplace_back(Tabelle_, t);
+  Verteile(Ph1, &Ausgang, Sucher, P, Gesamt);
+
+  if (Einstellung_.MitAbstand) {
+    // The decided moves whose plies are still open; those that decide the choice first.
+    bool Gewonnen = false;
+    for (const TAufgabe& A : Aufgaben) Gewonnen |= A.Unten > 0;
+    TPhase Ph2;
+    for (int Runde = 0; Runde < 2; ++Runde)
+      for (TAufgabe& A : Aufgaben) {
+        const bool Offen = A.Unten != A.Oben && (A.Unten > 0 || A.Oben < 0);
+        if (Offen && ((A.Unten > 0 || !Gewonnen) == (Runde == 0))) Ph2.Reihe.push_back(&A);
+      }
+    for (TAufgabe* A : Ph2.Reihe) {
+      A->Gewinnt = A->Unten > 0;
+      A->Erledigt = false;
+    }
+    Verteile(Ph2, &Abstand, Sucher, P, Gesamt);
+  }
+
+  Fasse(L, Aufgaben, P.Baelle);
+  for (const TLoesersuche& S : Sucher) L.Knoten += S.Knoten();
+  L.Sekunden = std::chrono::duration<double>(TUhr::now() - Start).count();
+  return L;
+}
+
+TLoesung Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>* Abbruch) {
+  TLoeser Loeser;
+  return Loeser.Loese(B, Budget, Abbruch);
+}

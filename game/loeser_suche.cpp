@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/loeser_suche.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace {
+
+// Positions with fewer empty cells are searched again rather than looked up: the table
+// would cost more than it saves there.
+constexpr int TabelleAbLeer = 4;
+// Positions this close to the root look up all their children before searching any, for
+// one that already decides.
+constexpr int VorschauTiefe = 6;
+constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
+
+struct TKandidat {
+  TBits Feld;
+  std::int64_t Rang;
+};
+
+}  // namespace
+
+int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp) {
+  Stopp_ = Stopp;
+  Halt_ = false;
+  VorschauAbLeer_ = Felder - P.Baelle - VorschauTiefe;
+  Pruefe();
+  if (Halt_) return 0;
+  return Suche(P, alpha, beta, nullptr);
+}
+
+void TLoesersuche::Pruefe() {
+  if ((Stopp_.Abbruch != nullptr && Stopp_.Abbruch->load(std::memory_order_relaxed)) ||
+      (Stopp_.Erledigt != nullptr && Stopp_.Erledigt->load(std::memory_order_relaxed)) ||
+      std::chrono::steady_clock::now() >= Stopp_.Frist)
+    Halt_ = true;
+}
+
+int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab) {
+  if ((++Knoten_ & PruefIntervall) == 0) Pruefe();
+  if (Halt_) return 0;
+  const int b = P.Baelle;
+  const TBits Leer = ~P.Alle;
+  const TBits Sp = Spielbar(P.Alle);
+  if ((Vollender(P.Eigen) & Sp) != 0) return SiegMit(b + 1);
+  if (Sp == 0) return 0;
+  const TBits Gegner = P.Fremd();
+  const TBits SeineDrohungen = Vollender(Gegner) & Leer;
+  const TBits Zwang = SeineDrohungen & Sp;
+  const int Verlust = -SiegMit(b + 2);
+  // Two threats cannot both be blocked; a ball under a threat lets the opponent complete it.
+  if ((Zwang & (Zwang - 1)) != 0) return Verlust;
+  const TBits Unter = Darunter(SeineDrohungen);
+  const TBits Zuege = Zwang != 0 ? Zwang : Sp & ~Unter;
+  if (Zuege == 0 || (Zuege & Unter) != 0) return Verlust;
+
+  // No win with the next ball, no loss with the one after: the mover wins with ball b + 3 at
+  // the soonest and loses with ball b + 4 at the soonest, and not at all on lines that hold
+  // balls of both players.
+  int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
+  // Every column holds an even number of balls: the opponent can answer each ball on top of
+  // it, and so gets every empty cell at an odd height and leaves the mover those at even
+  // ones. If no line can be made of the mover's balls and those cells, the mover cannot win;
+  // if then the opponent's balls and cells make a line, the opponent wins.
+  if ((Sp & ~GeradeHoehe) == 0 && Oben > 0 && !HatLinieIn(P.Eigen | (Leer & GeradeHoehe)))
+    Oben = HatLinieIn(Gegner | (Leer & ~GeradeHoehe)) ? -SiegMit(Felder) : 0;
+  const int Unten = b + 4 <= Felder && HatLinieIn(~P.Eigen) ? -SiegMit(b + 4) : 0;
+  if (Oben <= alpha) return Oben;
+  if (Unten >= beta) return Unten;
+  if (Unten == Oben) return Unten;
+  alpha = std::max(alpha, Unten);
+  beta = std::min(beta, Oben);
+
+  const int Leerzahl = Felder - b;
+  const std::uint64_t KnotenVorher = Knoten_;
+  TKanon K;
+  TEintrag Alt{.Unten = static_cast<std::int8_t>(Unten), .Oben = static_cast<std::int8_t>(Oben)};
+  int Hinweis = KeineSaeule;
+  const bool MitTabelle = Leerzahl >= TabelleAbLeer;
+  if (MitTabelle) {
+    K = Vorab != nullptr ? *Vorab : Kanon(P);
+    TEintrag E;
+    if (Tabelle_.Lies(K.Schluessel, E)) {
+      if (E.Saeule != KeineSaeule) Hinweis = Saeulenurbild[K.Symmetrie][E.Saeule];
+      if (!E.Schaetzung) {
+        if (E.Unten >= beta) return E.Unten;
+        if (E.Oben <= alpha) return E.Oben;
+        alpha = std::max<int>(alpha, E.Unten);
+        beta = std::min<int>(beta, E.Oben);
+        if (alpha >= beta) return alpha;
+        Alt.Unten = std::max(Alt.Unten, E.Unten);
+        Alt.Oben = std::min(Alt.Oben, E.Oben);
+      }
+    }
+  }
+
+  TKandidat Liste[Saeulen];
+  int n = 0;
+  const TBits MeineDrohungen = Vollender(P.Eigen) & Leer;
+  for (TBits z = Zuege; z != 0; z &= z - 1) {
+    const TBits m = z & (~z + 1);
+    const int f = std::countr_zero(m);
+    if (Leerzahl >= VorschauAbLeer_) {
+      TEintrag E;
+      if (Tabelle_.Lies(Kanon(P.Nach(m)).Schluessel, E) && !E.Schaetzung && -E.Oben >= beta)
+        return -E.Oben;
+    }
+    std::int64_t Rang;
+    if (SaeuleVon(f) == Hinweis) {
+      Rang = std::int64_t{1} << 40;
+    } else {
+      // Along the lines through the cell: the threats the ball makes, the lines it keeps
+      // open, and the opponent's lines it closes, the fuller the better.
+      TBits Neu = 0;
+      int Offen = 0, Sperrt = 0;
+      const TLinienmasken& L = MaskenDurchFeld[f];
+      for (int k = 0; k < L.Anzahl; ++k) {
+        const TBits Linie = L.Maske[k];
+        if ((Linie & Gegner) == 0) {
+          ++Offen;
+          const TBits Rest = Linie & ~P.Eigen & ~m;
+          if ((Rest & (Rest - 1)) == 0) Neu |= Rest;
+        } else if ((Linie & P.Eigen) == 0) {
+          const int g = Bitzahl(Linie & Gegner);
+          Sperrt += g * g;
+        }
+      }
+      Neu &= Leer & ~MeineDrohungen;
+      const TBits Eigene = (b & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
+      Rang = (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
+             (std::int64_t{Offen + Sperrt} << 24) +
+             std::min<std::uint32_t>(Historie_[b & 1][f], 0xFFFFFF);
+      // A ball right under one's own threat lets the opponent block it.
+      if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
+      if (Variante_ != 0) Rang ^= (f * 2654435761U + static_cast<unsigned>(Variante_)) & 0xFFFFFF;
+    }
+    Liste[n++] = {m, Rang};
+  }
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && Liste[j].Rang > Liste[j - 1].Rang; --j)
+      std::swap(Liste[j], Liste[j - 1]);
+
+  const int alphaStart = alpha;
+  int Bester = -Unendlich;
+  TBits BestesFeld = 0;
+  // Each child's key is found here, and the next child's entry fetched into the cache while
+  // this child is searched.
+  const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
+  TKanon Kinder[2];
+  if (KinderMitTabelle) Kinder[0] = Kanon(P.Nach(Liste[0].Feld));
+  for (int i = 0; i < n; ++i) {
+    if (KinderMitTabelle && i + 1 < n) {
+      Kinder[(i + 1) & 1] = Kanon(P.Nach(Liste[i + 1].Feld));
+      Tabelle_.Vorhole(Kinder[(i + 1) & 1].Schluessel);
+    }
+    const int v =
+        -Suche(P.Nach(Liste[i].Feld), -beta, -alpha, KinderMitTabelle ? &Kinder[i & 1] : nullptr);
+    if (Halt_) return 0;
+    if (v > Bester) {
+      Bester = v;
+      BestesFeld = Liste[i].Feld;
+    }
+    if (v > alpha) {
+      alpha = v;
+      if (alpha >= beta) {
+        Historie_[b & 1][std::countr_zero(Liste[i].Feld)] +=
+            static_cast<std::uint32_t>(Leerzahl * Leerzahl);
+        break;
+      }
+    }
+  }
+
+  if (MitTabelle) {
+    TEintrag E = Alt;
+    if (Bester >= beta) {
+      E.Unten = static_cast<std::int8_t>(std::max<int>(E.Unten, Bester));
+    } else if (Bester <= alphaStart) {
+      E.Oben = static_cast<std::int8_t>(std::min<int>(E.Oben, Bester));
+    } else {
+      E.Unten = E.Oben = static_cast<std::int8_t>(Bester);
+    }
+    E.Saeule = Saeulenbild[K.Symmetrie][SaeuleVon(std::countr_zero(BestesFeld))];
+    E.Aufwand = static_cast<std::uint8_t>(std::bit_width(Knoten_ - KnotenVorher));
+    Tabelle_.Schreibe(K.Schluessel, E);
+  }
+  return Bester;
+}

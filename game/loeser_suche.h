@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exact search of one thread: negamax with alpha-beta to the end of the game over scores
+// that say who wins and with which ball, the shared table, and the game's exact knowledge
+// (an immediate win, a forced block, two threats, the cell under an opposing threat, lines
+// that nobody can complete any more).
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+#include "game/bitbrett.h"
+#include "game/loeser_tabelle.h"
+
+// A score for the player to move: Siegwert - n when that player wins with the n-th ball of
+// the game, n - Siegwert when the opponent does, 0 for a draw. Counting the balls of the
+// whole game instead of those from here makes a child's score the parent's negated one.
+inline constexpr int Siegwert = Felder + 1;
+constexpr int SiegMit(int Ball) {
+  return Siegwert - Ball;
+}
+// The ball of the game that ends it, for a score other than 0.
+constexpr int EndballVon(int Wert) {
+  return Siegwert - (Wert > 0 ? Wert : -Wert);
+}
+inline constexpr int Unendlich = Siegwert + 1;  // beyond every score
+
+// When every search of a solve stops: a cancel flag, a deadline, and the flag that says the
+// task at hand has been finished by another thread.
+struct TStopp {
+  const std::atomic<bool>* Abbruch = nullptr;
+  std::chrono::steady_clock::time_point Frist = std::chrono::steady_clock::time_point::max();
+  const std::atomic<bool>* Erledigt = nullptr;
+};
+
+class TLoesersuche {
+ public:
+  TLoesersuche(TLoesertabelle& Tabelle, int Variante) : Tabelle_(Tabelle), Variante_(Variante) {}
+
+  // The score of P if it lies in (alpha, beta); otherwise a bound on it on the side of the
+  // window it fell to. Meaningless once Angehalten().
+  int Wert(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp);
+  bool Angehalten() const { return Halt_; }
+  std::uint64_t Knoten() const { return Knoten_; }
+
+ private:
+  // Vorab: the position's key if the caller has found it already.
+  int Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab);
+  void Pruefe();
+
+  TLoesertabelle& Tabelle_;
+  int Variante_ = 0;
+  int VorschauAbLeer_ = 0;  // threads other than the first order equal moves their own way
+  TStopp Stopp_;
+  bool Halt_ = false;
+  std::uint64_t Knoten_ = 0;
+  std::array<std::array<std::uint32_t, Felder>, 2> Historie_{};  // by the mover's parity
+};
