@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "game/loeser_tabelle.h"
 #include "tools/sichtbar.h"
 
 namespace {
@@ -45,9 +46,23 @@ std::string Staerkentext() {
   return Text;
 }
 
-constexpr TAufgaben Suchen = Bit(TAufgabe::Suche) | Bit(TAufgabe::Selbstspiel);
-constexpr TAufgaben MitTiefe = Suchen | Bit(TAufgabe::Spielanalyse);
-constexpr TAufgaben Alle = MitTiefe | Bit(TAufgabe::Zensus);
+// A match player: a strength by its depth, or the Meister (0).
+std::int32_t Wettkaempfer(const std::string& Text) {
+  if (Text == Meistername) return 0;
+  const auto t = ZahlAus<std::int32_t>(Text);
+  if (!t || *t < KleinsteTiefe || *t > TiefsteStaerke)
+    throw TEingabefehler{"a player of --match is " + Zahl(KleinsteTiefe) + " to " +
+                         Zahl(TiefsteStaerke) + " or " + std::string(Meistername) + ", not " +
+                         Zitat(Text)};
+  return *t;
+}
+
+constexpr TAufgaben Loesen = Bit(TAufgabe::Loesung) | Bit(TAufgabe::Spielloesung);
+constexpr TAufgaben Suchen =
+    Bit(TAufgabe::Suche) | Bit(TAufgabe::Selbstspiel) | Bit(TAufgabe::Wettkampf);
+constexpr TAufgaben MitTiefe =
+    Bit(TAufgabe::Suche) | Bit(TAufgabe::Selbstspiel) | Bit(TAufgabe::Spielanalyse);
+constexpr TAufgaben Alle = MitTiefe | Bit(TAufgabe::Zensus) | Loesen;
 constexpr TAufgaben Keine = 0;
 
 void Nichts(TAuftrag&, std::string_view, const std::string&) {}
@@ -91,7 +106,7 @@ std::span<const TOption> Optionen() {
       {"--threads",
        '\0',
        "T",
-       MitTiefe,
+       MitTiefe | Loesen | Bit(TAufgabe::Wettkampf),
        {},
        "threads that share the search, 1 to " + Zahl(GroessteThreadzahl) +
            " (default: one per\nprocessor core); the results do not depend on it",
@@ -106,6 +121,50 @@ std::span<const TOption> Optionen() {
        "value every move of the saved game in FILE at --depth;\n" + std::string(Standardeingabe) +
            " reads it from standard input",
        [](TAuftrag& A, std::string_view, const std::string& w) { A.Spieldatei = w; }},
+      {"--solve", '\0', "", Loesen, TAufgabe::Loesung,
+       "prove the position's value and each move's with the exact solver;\nwith --game, each "
+       "move of the saved game, marking one that threw\naway a proven win or draw",
+       Nichts},
+      {"--match", '\0', "A B", Bit(TAufgabe::Wettkampf), TAufgabe::Wettkampf,
+       "play --games games of A against B, each " + Zahl(KleinsteTiefe) + " to " +
+           Zahl(TiefsteStaerke) + " (the designed\nsearch at that depth) or " +
+           std::string(Meistername) + " (the strongest player)",
+       [](TAuftrag& A, std::string_view, const std::string& w) { A.SpielerA = Wettkaempfer(w); }},
+      {"--games",
+       '\0',
+       "N",
+       Bit(TAufgabe::Wettkampf),
+       {},
+       "games of --match, 1 to " + Zahl(GroesstePartienzahl) + " (default " + Zahl(VorgabePartien) +
+           "); A plays player 1\nin the odd ones",
+       [](TAuftrag& A, std::string_view o, const std::string& w) {
+         A.Partien = ZahlVonBis(o, w, 1, GroesstePartienzahl);
+       }},
+      {"--time",
+       '\0',
+       "S",
+       Loesen | Bit(TAufgabe::Wettkampf),
+       {},
+       "seconds for the solver on each position, or for each move of the\n" +
+           std::string(Meistername) + ", above 0 up to " + Zahl(static_cast<long>(GroessteZeit)) +
+           " (default " + Zahl(static_cast<long>(VorgabeZeit)) + ")",
+       [](TAuftrag& A, std::string_view o, const std::string& w) {
+         const auto t = ZahlAus<double>(w);
+         if (!t || !(*t > 0) || *t > GroessteZeit)
+           throw TEingabefehler{std::string(o) + " must be a number of seconds above 0 up to " +
+                                Zahl(static_cast<long>(GroessteZeit)) + ", not " + Zitat(w)};
+         A.Zeit = *t;
+       }},
+      {"--hash",
+       '\0',
+       "MB",
+       Loesen | Bit(TAufgabe::Wettkampf),
+       {},
+       "megabytes of the solver's table, 1 to " + Zahl(GroessterHash) + " (default " +
+           Zahl(static_cast<long>(StandardTabellengroesse >> 20)) + ")",
+       [](TAuftrag& A, std::string_view o, const std::string& w) {
+         A.Hash = ZahlVonBis(o, w, 1, static_cast<std::int32_t>(GroessterHash));
+       }},
       {"--json",
        '\0',
        "",
@@ -137,6 +196,13 @@ std::string Waehlende(TAufgaben Gilt) {
   return Namen;
 }
 
+// --game and --solve choose together: the saved game valued by the solver.
+bool ZusammenErlaubt(const TOption& a, const TOption& b) {
+  const auto Paar = [&](TAufgabe x, TAufgabe y) { return a.Waehlt == x && b.Waehlt == y; };
+  return Paar(TAufgabe::Spielanalyse, TAufgabe::Loesung) ||
+         Paar(TAufgabe::Loesung, TAufgabe::Spielanalyse);
+}
+
 bool IstOption(const std::string& a) {
   return a.size() >= 2 && a[0] == '-';
 }
@@ -146,6 +212,7 @@ bool IstOption(const std::string& a) {
 TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
   TAuftrag A;
   const TOption* Waehler = nullptr;     // the option that chose the task
+  bool Spielloesung = false;            // --game and --solve together
   std::vector<const TOption*> Gegeben;  // in the order given
   std::vector<std::string> Positionen;
   for (std::size_t i = 0; i < Argumente.size(); ++i) {
@@ -174,22 +241,36 @@ TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
       return A;
     }
     if (o->Waehlt) {
-      if (Waehler && Waehler != o)
+      if (Waehler && Waehler != o && ZusammenErlaubt(*Waehler, *o)) {
+        Spielloesung = true;
+      } else if (Waehler && Waehler != o)
         throw TEingabefehler{std::string(Waehler->Name) + " and " + std::string(o->Name) +
                              " exclude each other"};
-      Waehler = o;
+      if (!Waehler || Waehler->Waehlt != TAufgabe::Spielanalyse) Waehler = o;
     }
     o->Wirkung(A, o->Name, Wert);
     Gegeben.push_back(o);
   }
-  A.Aufgabe = Waehler ? *Waehler->Waehlt : TAufgabe::Suche;
+  A.Aufgabe = Spielloesung ? TAufgabe::Spielloesung : Waehler ? *Waehler->Waehlt : TAufgabe::Suche;
   for (const TOption* o : Gegeben) {
+    if (Spielloesung && o->Waehlt) continue;
     if (o->Gilt & Bit(A.Aufgabe)) continue;
+    if (Spielloesung) throw TEingabefehler{"--game with --solve takes no " + std::string(o->Name)};
     if (Waehler)
       throw TEingabefehler{std::string(Waehler->Name) + " takes no " + std::string(o->Name)};
     throw TEingabefehler{std::string(o->Name) + " applies only to " + Waehlende(o->Gilt)};
   }
-  if (A.Aufgabe == TAufgabe::Selbstspiel || A.Aufgabe == TAufgabe::Spielanalyse) {
+  if (A.Aufgabe == TAufgabe::Wettkampf) {
+    if (Positionen.size() != 1)
+      throw TEingabefehler{Positionen.empty() ? "--match needs two players, A and B"
+                                              : "unexpected argument " + Zitat(Positionen[1])};
+    A.SpielerB = Wettkaempfer(Positionen[0]);
+    return A;
+  }
+  if (A.Aufgabe == TAufgabe::Selbstspiel || A.Aufgabe == TAufgabe::Spielanalyse ||
+      A.Aufgabe == TAufgabe::Spielloesung) {
+    if (Spielloesung && !Positionen.empty())
+      throw TEingabefehler{"--game takes no BOARD, but got " + Zitat(Positionen[0])};
     if (!Positionen.empty())
       throw TEingabefehler{std::string(Waehler->Name) + " takes no BOARD, but got " +
                            Zitat(Positionen[0])};

@@ -13,8 +13,9 @@ std::string Zahl(long n) {
   return std::to_string(n);
 }
 
-constexpr TAufgabe Aufgaben[] = {TAufgabe::Suche, TAufgabe::Zensus, TAufgabe::Selbstspiel,
-                                 TAufgabe::Spielanalyse};
+constexpr TAufgabe Aufgaben[] = {TAufgabe::Suche,        TAufgabe::Zensus,  TAufgabe::Selbstspiel,
+                                 TAufgabe::Spielanalyse, TAufgabe::Loesung, TAufgabe::Spielloesung,
+                                 TAufgabe::Wettkampf};
 constexpr std::size_t Einzug = 22;  // where the options' texts begin
 
 std::string MitWert(const TOption& o) {
@@ -28,11 +29,15 @@ std::string Aufrufe() {
   std::string Text;
   for (TAufgabe a : Aufgaben) {
     std::string Zeile = Text.empty() ? "usage: turmelo-analyse" : "       turmelo-analyse";
+    // --game with --solve is chosen by both.
     for (const TOption& o : Optionen())
-      if (o.Waehlt == a) Zeile.append(" ").append(MitWert(o));
+      if (o.Waehlt == a || (a == TAufgabe::Spielloesung &&
+                            (o.Waehlt == TAufgabe::Spielanalyse || o.Waehlt == TAufgabe::Loesung)))
+        Zeile.append(" ").append(MitWert(o));
     for (const TOption& o : Optionen())
       if (!o.Waehlt && (o.Gilt & Bit(a))) Zeile.append(" [").append(MitWert(o)).append("]");
-    if (a == TAufgabe::Suche || a == TAufgabe::Zensus) Zeile += " BOARD [PLAYER]";
+    if (a == TAufgabe::Suche || a == TAufgabe::Zensus || a == TAufgabe::Loesung)
+      Zeile += " BOARD [PLAYER]";
     Text += Zeile + "\n";
   }
   return Text + "       turmelo-analyse --help | --version\n";
