@@ -3,6 +3,7 @@
 // unknown, and the exit statuses that tell the two apart.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -111,4 +112,34 @@ TEST(AnalyseLoesung, APositionThatIsOverHasNothingToSolve) {
   EXPECT_EQ(Lauf.Status, 1);
   EXPECT_EQ(Lauf.Aus, "");
   EXPECT_NE(Lauf.Fehler.find("already over"), std::string::npos) << Lauf.Fehler;
+}
+
+// Blue has three on the ground row (k, 0, 0) and red three on (k, 3, 0); blue, to move,
+// drops beside its row instead of completing it, and red completes its own.
+TEST(AnalyseLoesung, AGameMarksTheMoveThatThrewAWinAway) {
+  const std::string Datei = testing::TempDir() + "/verschenkt.turmelo";
+  std::ofstream(Datei) << "3D-Turmelo-Partie 1\n0 0\n0 3\n1 0\n1 3\n2 0\n2 3\n1 1\n3 3\n";
+  const TLauf Lauf = Analyse({"--game", Datei, "--solve", "--time", "0.2"});
+  // The opening positions are far from proven in that time.
+  EXPECT_EQ(Lauf.Status, 4) << Lauf.Fehler;
+  EXPECT_EQ(Lauf.Fehler, "");
+  const Woerter z = Zeilen(Lauf.Aus);
+  ASSERT_EQ(z.size(), 9U) << Lauf.Aus;
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(z[i].find("threw-away"), std::string::npos) << z[i];
+  // The plies of a lost move come after the outcomes, if the time allows.
+  EXPECT_TRUE(
+      std::regex_match(z[6], std::regex("7 1 1 played loss( 2)? best win 1 threw-away win")))
+      << z[6];
+  EXPECT_EQ(z[7], "8 3 3 played win 1 best win 1");
+  EXPECT_EQ(z[8], "winner 2");
+
+  const TLauf Json = Analyse({"--solve", "--json", "--game=" + Datei, "--time=0.2"});
+  EXPECT_EQ(Json.Status, 4) << Json.Fehler;
+  EXPECT_TRUE(std::regex_search(
+      Json.Aus, std::regex(R"(\{"x":1,"y":1,"played":\{"value":"loss","plies":(2|null)\},)"
+                           R"("best":\{"value":"win","plies":1\},"threw_away":"win"\},)"
+                           R"(\{"x":3,"y":3,"played":\{"value":"win","plies":1\},)"
+                           R"("best":\{"value":"win","plies":1\},"threw_away":null\}\],)"
+                           R"("end":"won","winner":2\}\n$)")))
+      << Json.Aus;
 }
