@@ -86,6 +86,10 @@ struct TOption {
 // In the order the help lists them.
 std::span<const TOption> Optionen();
 
+// A player of --match by name: a strength's depth, or 0 for the Meister. Throws
+// TEingabefehler.
+std::int32_t Wettkaempfer(const std::string& Text);
+
 // Throws TEingabefehler.
 TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente);
 
