@@ -71,6 +71,7 @@ TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
       } else if (Waehler && Waehler != o)
         throw TEingabefehler{std::string(Waehler->Name) + " and " + std::string(o->Name) +
                              " exclude each other"};
+      // With --solve, --game stays the option the messages name.
       if (!Waehler || Waehler->Waehlt != TAufgabe::Spielanalyse) Waehler = o;
     }
     o->Wirkung(A, o->Name, Wert);
@@ -94,8 +95,6 @@ TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
   }
   if (A.Aufgabe == TAufgabe::Selbstspiel || A.Aufgabe == TAufgabe::Spielanalyse ||
       A.Aufgabe == TAufgabe::Spielloesung) {
-    if (Spielloesung && !Positionen.empty())
-      throw TEingabefehler{"--game takes no BOARD, but got " + Zitiert(Positionen[0])};
     if (!Positionen.empty())
       throw TEingabefehler{std::string(Waehler->Name) + " takes no BOARD, but got " +
                            Zitiert(Positionen[0])};
