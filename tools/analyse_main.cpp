@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "game/analyse.h"
+#include "game/loeser.h"
 #include "game/regeln.h"
 #include "game/zufall.h"
 #include "tools/ausgabe.h"
 #include "tools/befehlszeile.h"
+#include "tools/loesung.h"
 #include "tools/spieldatei.h"
 #include "tools/stellungstext.h"
+#include "tools/wettkampf.h"
 
 namespace {
 
@@ -92,6 +95,46 @@ int Spielanalyse(const TAuftrag& A) {
   return Erfolg;
 }
 
+TLoeserEinstellung Loesereinstellung(const TAuftrag& A) {
+  TLoeserEinstellung E;
+  if (A.Threads) E.Threads = *A.Threads;
+  if (A.Hash) E.Tabellengroesse = static_cast<std::size_t>(*A.Hash) << 20;
+  return E;
+}
+
+TBudget Budget(const TAuftrag& A) {
+  return std::chrono::duration_cast<TBudget>(std::chrono::duration<double>(A.Zeit));
+}
+
+int Loesung(const TAuftrag& A) {
+  const TBrett B = LiesStellung(A.Brett, A.Spieler);
+  const TZensus Z = Zensus(B);
+  if (Vorbei(Z, B)) {
+    std::cerr << "turmelo-analyse: the position is already over (" << WarumVorbei(Z)
+              << "), there is nothing to solve\n";
+    return SchonVorbei;
+  }
+  TLoeser Loeser(Loesereinstellung(A));
+  const TLoesung L = Loeser.Loese(B, Budget(A));
+  ZeigeLoesung(std::cout, B, L, A.Json);
+  return L.Wert.Ausgang == TAusgang::Unbekannt ? ZeitAbgelaufen : Erfolg;
+}
+
+int Spielloesung(const TAuftrag& A) {
+  const TVerlauf Verlauf = LiesSpieldatei(*A.Spieldatei);
+  TLoeser Loeser(Loesereinstellung(A));
+  return ZeigeSpielloesung(std::cout, Verlauf, Loeser, Budget(A), A.Json) ? Erfolg : ZeitAbgelaufen;
+}
+
+int Wettkampf(const TAuftrag& A) {
+  TWettkampfart Art;
+  Art.Bedenkzeit = Budget(A);
+  Art.Loeser = Loesereinstellung(A);
+  Art.Suche = Suchart(A);
+  ZeigeWettkampf(std::cout, A, Saeen(A), Art);
+  return Erfolg;
+}
+
 int Ausfuehren(const TAuftrag& A) {
   switch (A.Aufgabe) {
     case TAufgabe::Hilfe:
@@ -106,6 +149,12 @@ int Ausfuehren(const TAuftrag& A) {
       return Selbstspiel(A);
     case TAufgabe::Spielanalyse:
       return Spielanalyse(A);
+    case TAufgabe::Loesung:
+      return Loesung(A);
+    case TAufgabe::Spielloesung:
+      return Spielloesung(A);
+    case TAufgabe::Wettkampf:
+      return Wettkampf(A);
     case TAufgabe::Suche:
       break;
   }

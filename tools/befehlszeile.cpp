@@ -1,123 +1,7 @@
+// The command line of turmelo-analyse read by the table of options.
 #include "tools/befehlszeile.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
-
 #include "tools/sichtbar.h"
-
-namespace {
-
-std::string Zahl(long n) {
-  return std::to_string(n);
-}
-
-std::string Zitat(std::string_view Text) {
-  return "'" + Sichtbar(Text) + "'";
-}
-
-template <typename T>
-std::optional<T> ZahlAus(std::string_view Text) {
-  T Wert{};
-  const auto [Ende, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
-  if (Text.empty() || Fehler != std::errc{} || Ende != Text.data() + Text.size()) return {};
-  return Wert;
-}
-
-std::int32_t ZahlVonBis(std::string_view Option, const std::string& Text, std::int32_t Von,
-                        std::int32_t Bis) {
-  const auto t = ZahlAus<std::int32_t>(Text);
-  if (!t || *t < Von || *t > Bis)
-    throw TEingabefehler{std::string(Option) + " must be a whole number from " + Zahl(Von) +
-                         " to " + Zahl(Bis) + ", not " + Zitat(Text)};
-  return *t;
-}
-
-std::int32_t Tiefe(std::string_view Option, const std::string& Text) {
-  return ZahlVonBis(Option, Text, KleinsteTiefe, GroessteTiefe);
-}
-
-// The game's strengths by name and depth, for the help of --depth.
-std::string Staerkentext() {
-  std::string Text;
-  for (const TStaerke& S : Staerken)
-    Text += (Text.empty() ? "" : ", ") + std::string(S.Caption) + " " + Zahl(S.Tiefe);
-  return Text;
-}
-
-constexpr TAufgaben Suchen = Bit(TAufgabe::Suche) | Bit(TAufgabe::Selbstspiel);
-constexpr TAufgaben MitTiefe = Suchen | Bit(TAufgabe::Spielanalyse);
-constexpr TAufgaben Alle = MitTiefe | Bit(TAufgabe::Zensus);
-constexpr TAufgaben Keine = 0;
-
-void Nichts(TAuftrag&, std::string_view, const std::string&) {}
-
-}  // namespace
-
-// A new option is a new row; the help lists them in this order.
-std::span<const TOption> Optionen() {
-  static const auto t = std::to_array<TOption>({
-      {"--depth",
-       '\0',
-       "N",
-       MitTiefe,
-       {},
-       "plies to search, " + Zahl(KleinsteTiefe) + " to " + Zahl(GroessteTiefe) + " (default " +
-           Zahl(VorgabeTiefe) + ");\nthe game's strengths: " + Staerkentext() +
-           ";\nits hint: " + Zahl(Tipptiefe) + "; with --selfplay, the depth of player 1",
-       [](TAuftrag& A, std::string_view o, const std::string& w) { A.Tiefe = Tiefe(o, w); }},
-      {"--depth2",
-       '\0',
-       "M",
-       Bit(TAufgabe::Selbstspiel),
-       {},
-       "with --selfplay, the depth of player 2, " + Zahl(KleinsteTiefe) + " to " +
-           Zahl(GroessteTiefe) + " (default " + Zahl(VorgabeTiefe) + ")",
-       [](TAuftrag& A, std::string_view o, const std::string& w) { A.Tiefe2 = Tiefe(o, w); }},
-      {"--seed",
-       '\0',
-       "S",
-       Suchen,
-       {},
-       "seed of the random generator that breaks ties between equal\nmoves, 0 to 2^64-1 "
-       "(default: from the clock, and --selfplay\nprints it); the same seed repeats the same "
-       "choices",
-       [](TAuftrag& A, std::string_view o, const std::string& w) {
-         A.Saat = ZahlAus<std::uint64_t>(w);
-         if (!A.Saat)
-           throw TEingabefehler{std::string(o) + " must be a whole number from 0 to 2^64-1, not " +
-                                Zitat(w)};
-       }},
-      {"--threads",
-       '\0',
-       "T",
-       MitTiefe,
-       {},
-       "threads that share the search, 1 to " + Zahl(GroessteThreadzahl) +
-           " (default: one per\nprocessor core); the results do not depend on it",
-       [](TAuftrag& A, std::string_view o, const std::string& w) {
-         A.Threads = ZahlVonBis(o, w, 1, GroessteThreadzahl);
-       }},
-      {"--census", '\0', "", Bit(TAufgabe::Zensus), TAufgabe::Zensus,
-       "count the lines by their sums instead of searching", Nichts},
-      {"--selfplay", '\0', "", Bit(TAufgabe::Selbstspiel), TAufgabe::Selbstspiel,
-       "play a whole game instead of searching one position", Nichts},
-      {"--game", '\0', "FILE", Bit(TAufgabe::Spielanalyse), TAufgabe::Spielanalyse,
-       "value every move of the saved game in FILE at --depth;\n" + std::string(Standardeingabe) +
-           " reads it from standard input",
-       [](TAuftrag& A, std::string_view, const std::string& w) { A.Spieldatei = w; }},
-      {"--json",
-       '\0',
-       "",
-       Alle,
-       {},
-       "print one JSON object with the same facts instead of lines of text",
-       [](TAuftrag& A, std::string_view, const std::string&) { A.Json = true; }},
-      {"--help", 'h', "", Keine, TAufgabe::Hilfe, "print this text and exit", Nichts},
-      {"--version", 'V', "", Keine, TAufgabe::Version, "print the version and exit", Nichts},
-  });
-  return t;
-}
 
 namespace {
 
@@ -137,6 +21,13 @@ std::string Waehlende(TAufgaben Gilt) {
   return Namen;
 }
 
+// --game and --solve choose together: the saved game valued by the solver.
+bool ZusammenErlaubt(const TOption& a, const TOption& b) {
+  const auto Paar = [&](TAufgabe x, TAufgabe y) { return a.Waehlt == x && b.Waehlt == y; };
+  return Paar(TAufgabe::Spielanalyse, TAufgabe::Loesung) ||
+         Paar(TAufgabe::Loesung, TAufgabe::Spielanalyse);
+}
+
 bool IstOption(const std::string& a) {
   return a.size() >= 2 && a[0] == '-';
 }
@@ -146,6 +37,7 @@ bool IstOption(const std::string& a) {
 TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
   TAuftrag A;
   const TOption* Waehler = nullptr;     // the option that chose the task
+  bool Spielloesung = false;            // --game and --solve together
   std::vector<const TOption*> Gegeben;  // in the order given
   std::vector<std::string> Positionen;
   for (std::size_t i = 0; i < Argumente.size(); ++i) {
@@ -158,7 +50,7 @@ TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
     const std::size_t Gleich = a.starts_with("--") ? a.find('=') : std::string::npos;
     const std::string Name = a.substr(0, Gleich);
     const TOption* o = Suche(Name);
-    if (!o) throw TEingabefehler{"unknown option " + Zitat(Name)};
+    if (!o) throw TEingabefehler{"unknown option " + Zitiert(Name)};
     std::string Wert;
     if (o->Wert.empty()) {
       if (Gleich != std::string::npos)
@@ -174,29 +66,42 @@ TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente) {
       return A;
     }
     if (o->Waehlt) {
-      if (Waehler && Waehler != o)
+      if (Waehler && Waehler != o && ZusammenErlaubt(*Waehler, *o)) {
+        Spielloesung = true;
+      } else if (Waehler && Waehler != o)
         throw TEingabefehler{std::string(Waehler->Name) + " and " + std::string(o->Name) +
                              " exclude each other"};
-      Waehler = o;
+      // With --solve, --game stays the option the messages name.
+      if (!Waehler || Waehler->Waehlt != TAufgabe::Spielanalyse) Waehler = o;
     }
     o->Wirkung(A, o->Name, Wert);
     Gegeben.push_back(o);
   }
-  A.Aufgabe = Waehler ? *Waehler->Waehlt : TAufgabe::Suche;
+  A.Aufgabe = Spielloesung ? TAufgabe::Spielloesung : Waehler ? *Waehler->Waehlt : TAufgabe::Suche;
   for (const TOption* o : Gegeben) {
+    if (Spielloesung && o->Waehlt) continue;
     if (o->Gilt & Bit(A.Aufgabe)) continue;
+    if (Spielloesung) throw TEingabefehler{"--game with --solve takes no " + std::string(o->Name)};
     if (Waehler)
       throw TEingabefehler{std::string(Waehler->Name) + " takes no " + std::string(o->Name)};
     throw TEingabefehler{std::string(o->Name) + " applies only to " + Waehlende(o->Gilt)};
   }
-  if (A.Aufgabe == TAufgabe::Selbstspiel || A.Aufgabe == TAufgabe::Spielanalyse) {
+  if (A.Aufgabe == TAufgabe::Wettkampf) {
+    if (Positionen.size() != 1)
+      throw TEingabefehler{Positionen.empty() ? "--match needs two players, A and B"
+                                              : "unexpected argument " + Zitiert(Positionen[1])};
+    A.SpielerB = Wettkaempfer(Positionen[0]);
+    return A;
+  }
+  if (A.Aufgabe == TAufgabe::Selbstspiel || A.Aufgabe == TAufgabe::Spielanalyse ||
+      A.Aufgabe == TAufgabe::Spielloesung) {
     if (!Positionen.empty())
       throw TEingabefehler{std::string(Waehler->Name) + " takes no BOARD, but got " +
-                           Zitat(Positionen[0])};
+                           Zitiert(Positionen[0])};
     return A;
   }
   if (Positionen.empty()) throw TEingabefehler{"missing BOARD (64 characters 0, 1 or 5)"};
-  if (Positionen.size() > 2) throw TEingabefehler{"unexpected argument " + Zitat(Positionen[2])};
+  if (Positionen.size() > 2) throw TEingabefehler{"unexpected argument " + Zitiert(Positionen[2])};
   A.Brett = Positionen[0];
   if (Positionen.size() == 2) A.Spieler = Positionen[1];
   return A;

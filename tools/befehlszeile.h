@@ -12,16 +12,39 @@
 #include "game/staerken.h"
 #include "tools/eingabefehler.h"
 
-enum class TAufgabe { Suche, Zensus, Selbstspiel, Spielanalyse, Hilfe, Version };
+// Spiellösung is --game with --solve: the saved game's moves valued by the exact solver.
+enum class TAufgabe {
+  Suche,
+  Zensus,
+  Selbstspiel,
+  Spielanalyse,
+  Loesung,
+  Spielloesung,
+  Wettkampf,
+  Hilfe,
+  Version
+};
 
 // Exit statuses.
 inline constexpr int Erfolg = 0;
 inline constexpr int SchonVorbei = 1;  // a search of a position that is over
 inline constexpr int FehlerInDerEingabe = 2;
 inline constexpr int AndererFehler = 3;
+inline constexpr int ZeitAbgelaufen = 4;  // the solver's time ran out before it proved the value
 
 inline constexpr std::int32_t VorgabeTiefe = VorgabeStaerke.Tiefe;
 inline constexpr int GroessteThreadzahl = 64;
+// The solver's time for a position, or the Meister's for a move, in seconds.
+inline constexpr double VorgabeZeit = 1;
+inline constexpr double GroessteZeit = 86400;
+inline constexpr std::int64_t GroessterHash = 65536;  // MB
+inline constexpr int VorgabePartien = 2;
+inline constexpr int GroesstePartienzahl = 100000;
+// The name of the strongest player in --match; the others are named by their depth.
+inline constexpr std::string_view Meistername = "meister";
+// The deepest of the game's strengths, the last one --match takes by its depth.
+inline constexpr std::int32_t TiefsteStaerke = Staerken.back().Tiefe;
+
 // Names standard input where a file is asked for.
 inline constexpr std::string_view Standardeingabe = "-";
 
@@ -34,7 +57,11 @@ struct TAuftrag {
   bool Json = false;
   std::string Brett;
   std::optional<std::string> Spieler;
-  std::optional<std::string> Spieldatei;  // a saved game to look at move by move
+  std::optional<std::string> Spieldatei;    // a saved game to look at move by move
+  double Zeit = VorgabeZeit;                // seconds
+  std::optional<std::int64_t> Hash;         // MB of the solver's table
+  std::int32_t SpielerA = 0, SpielerB = 0;  // of a match: a depth, or 0 for the Meister
+  int Partien = VorgabePartien;
 };
 
 // The tasks an option belongs to, as bits.
@@ -58,6 +85,10 @@ struct TOption {
 
 // In the order the help lists them.
 std::span<const TOption> Optionen();
+
+// A player of --match by name: a strength's depth, or 0 for the Meister. Throws
+// TEingabefehler.
+std::int32_t Wettkaempfer(const std::string& Text);
 
 // Throws TEingabefehler.
 TAuftrag LiesBefehlszeile(const std::vector<std::string>& Argumente);

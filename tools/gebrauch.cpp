@@ -4,6 +4,7 @@
 
 #include "game/brett.h"
 #include "game/partiedatei.h"
+#include "game/wettkampf.h"
 #include "tools/befehlszeile.h"
 #include "tools/spieldatei.h"
 #include "turmelo_version.h"
@@ -14,8 +15,9 @@ std::string Zahl(long n) {
   return std::to_string(n);
 }
 
-constexpr TAufgabe Aufgaben[] = {TAufgabe::Suche, TAufgabe::Zensus, TAufgabe::Selbstspiel,
-                                 TAufgabe::Spielanalyse};
+constexpr TAufgabe Aufgaben[] = {TAufgabe::Suche,        TAufgabe::Zensus,  TAufgabe::Selbstspiel,
+                                 TAufgabe::Spielanalyse, TAufgabe::Loesung, TAufgabe::Spielloesung,
+                                 TAufgabe::Wettkampf};
 constexpr std::size_t Einzug = 22;  // where the options' texts begin
 
 std::string MitWert(const TOption& o) {
@@ -29,11 +31,15 @@ std::string Aufrufe() {
   std::string Text;
   for (TAufgabe a : Aufgaben) {
     std::string Zeile = Text.empty() ? "usage: turmelo-analyse" : "       turmelo-analyse";
+    // --game with --solve is chosen by both.
     for (const TOption& o : Optionen())
-      if (o.Waehlt == a) Zeile.append(" ").append(MitWert(o));
+      if (o.Waehlt == a || (a == TAufgabe::Spielloesung &&
+                            (o.Waehlt == TAufgabe::Spielanalyse || o.Waehlt == TAufgabe::Loesung)))
+        Zeile.append(" ").append(MitWert(o));
     for (const TOption& o : Optionen())
       if (!o.Waehlt && (o.Gilt & Bit(a))) Zeile.append(" [").append(MitWert(o)).append("]");
-    if (a == TAufgabe::Suche || a == TAufgabe::Zensus) Zeile += " BOARD [PLAYER]";
+    if (a == TAufgabe::Suche || a == TAufgabe::Zensus || a == TAufgabe::Loesung)
+      Zeile += " BOARD [PLAYER]";
     Text += Zeile + "\n";
   }
   return Text + "       turmelo-analyse --help | --version\n";
@@ -59,7 +65,9 @@ std::string Gebrauch() {
          "Searches a position of 3D-Turmelo, four in a row on a 4x4x4 board, as the game's\n"
          "computer player does; with --census, shows what the rules see in it; with\n"
          "--selfplay, plays a game between two computer players from the empty board; with\n"
-         "--game, looks at a game saved by turmelo3d --extras move by move.\n"
+         "--game, looks at a game saved by turmelo3d --extras move by move; with --solve,\n"
+         "proves who wins with the exact solver; with --match, plays games between two\n"
+         "computer players and counts them.\n"
          "\n"
          "Options; one with a value also takes it after '=', as in --depth=3:\n" +
          Optionstexte() +
@@ -99,11 +107,32 @@ std::string Gebrauch() {
          "3D-Turmelo-Partie 1, then a column X Y a line, # comments; at most " +
          Zahl(static_cast<long>(GroesstePartiedatei)) +
          " bytes.\n"
+         "Output of --solve, for the player to move and, for a move, for the player who\n"
+         "makes it; a value is win N, draw N or loss N with the plies to the end of the\n"
+         "game, or unknown where the time did not prove it:\n"
+         "  value V        the value of the position\n"
+         "  move X Y V     for each column (X, Y) with room, the value of dropping a ball there\n"
+         "  best X Y       the fastest win, else a draw, else the slowest loss (best unknown\n"
+         "                 while the value is not proven)\n"
+         "  nodes N        positions the solver visited\n"
+         "  seconds S      the time of the solve\n"
+         "Output of --game with --solve: for each move N X Y played V best B, the value of\n"
+         "the move played and of the position before it; then threw-away win or\n"
+         "threw-away draw where the move is proven worse than a proven win or draw.\n"
+         "Output of --match: seed S; for each game, game N P1 P2 winner 1|2|draw plies K\n"
+         "moves XY ..., P1 and P2 the players of the colours (a depth or meister); last,\n"
+         "result A W D L, the wins, draws and losses of A. A game begins with " +
+         Zahl(Eroeffnungszuege) +
+         " balls\ndropped into columns drawn from the seed, each opening played twice, A moving\n"
+         "first in the odd games; the depths' ties are drawn from the seed too.\n"
          "With --json, the same facts in one object: value, moves [{x, y, value}], best\n"
          "{x, y}, visited, leaves, rng, time_ms; or counts, score, over, line [[x, y, z]]\n"
          "(null without one); or seed, moves [[x, y, z]], winner (null for a draw), draw,\n"
          "line; or depth, moves [{x, y, played, best, mistake}], end (won, draw or\n"
-         "unfinished), winner (null unless won).\n"
+         "unfinished), winner (null unless won); or for --solve value, plies, best [x, y],\n"
+         "moves [{x, y, value, plies}], nodes, seconds (plies and best null where unknown);\n"
+         "or for --game with --solve moves [{x, y, played, best, threw_away}], end, winner,\n"
+         "played and best as {value, plies}, threw_away \"win\", \"draw\" or null.\n"
          "\n"
          "Exit status:\n"
          "  " +
@@ -119,7 +148,11 @@ std::string Gebrauch() {
          "  " +
          Zahl(AndererFehler) +
          "  any other failure, such as output that cannot be written (a full disk) or\n"
-         "     too little memory; one line on standard error says what\n";
+         "     too little memory; one line on standard error says what\n"
+         "  " +
+         Zahl(ZeitAbgelaufen) +
+         "  --solve ran out of --time before it proved the value of the position\n"
+         "     (with --game: of a position or a move played); what it proved is printed\n";
 }
 
 std::string Version() {

@@ -82,3 +82,9 @@ std::string Sichtbar(std::string_view Text) {
   }
   return Aus;
 }
+
+std::string Zitiert(std::string_view Text) {
+  std::string Zitat(1, '\'');
+  Zitat.append(Sichtbar(Text)).push_back('\'');
+  return Zitat;
+}

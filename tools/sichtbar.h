@@ -10,3 +10,5 @@
 // of ASCII and of Latin-1 (C0, DEL, C1) as \n, \t, \r or \xNN and \u00NN, and a byte that
 // begins no whole UTF-8 character as \xNN.
 std::string Sichtbar(std::string_view Text);
+// Sichtbar in single quotes, as the messages quote what the user typed.
+std::string Zitiert(std::string_view Text);

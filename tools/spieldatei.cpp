@@ -33,11 +33,7 @@ TEingabefehler Dateifehler(std::string Text) {
   return {std::move(Text), false};
 }
 
-// How the end of the game is told, in words and in JSON.
-struct TSpielende {
-  const char* Wort;     // "won", "draw", "unfinished"
-  std::uint8_t Sieger;  // 0 unless won
-};
+}  // namespace
 
 TSpielende Ende(const TBrett& B) {
   const TZensus Z = Zensus(B);
@@ -46,7 +42,21 @@ TSpielende Ende(const TBrett& B) {
   return {Voll(B) ? "draw" : "unfinished", 0};
 }
 
-}  // namespace
+void ZeigeEnde(std::ostream& Aus, const TBrett& B, bool Json) {
+  const TSpielende E = Ende(B);
+  if (Json) {
+    Aus << "],\"end\":\"" << E.Wort << "\",\"winner\":";
+    if (E.Sieger)
+      Aus << int(E.Sieger);
+    else
+      Aus << "null";
+    Aus << "}\n";
+  } else if (E.Sieger) {
+    Aus << "winner " << int(E.Sieger) << '\n';
+  } else {
+    Aus << E.Wort << '\n';
+  }
+}
 
 TVerlauf LiesSpieldatei(const std::string& Datei) {
   const bool Eingabe = Datei == Standardeingabe;
@@ -92,17 +102,5 @@ void ZeigeSpielanalyse(std::ostream& Aus, const TVerlauf& Verlauf, int Tiefe, co
           << (Fehler ? " mistake" : "") << '\n';
     Abgeschickt(Aus);
   }
-  const TSpielende E = Ende(Verlauf.Stellung());
-  if (Json) {
-    Aus << "],\"end\":\"" << E.Wort << "\",\"winner\":";
-    if (E.Sieger)
-      Aus << int(E.Sieger);
-    else
-      Aus << "null";
-    Aus << "}\n";
-  } else if (E.Sieger) {
-    Aus << "winner " << int(E.Sieger) << '\n';
-  } else {
-    Aus << E.Wort << '\n';
-  }
+  ZeigeEnde(Aus, Verlauf.Stellung(), Json);
 }

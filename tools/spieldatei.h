@@ -3,6 +3,7 @@
 // Fehlermarge.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,15 @@
 // A move is marked when it is worse than the best by more than the opponent gains from a
 // line of three of their own.
 inline constexpr std::int32_t Fehlermarge = Gewichte[4];
+
+// How the end of the game is told, in words and in JSON.
+struct TSpielende {
+  const char* Wort;     // "won", "draw", "unfinished"
+  std::uint8_t Sieger;  // 0 unless won
+};
+TSpielende Ende(const TBrett& B);
+// The last line of the text, or the end of the JSON object after its list of moves.
+void ZeigeEnde(std::ostream& Aus, const TBrett& B, bool Json);
 
 // The moves of the saved game in Datei ("-" for standard input), read as the game reads it:
 // only a regular file, unless standard input is asked for, and at most GroesstePartiedatei

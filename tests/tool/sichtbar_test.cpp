@@ -20,8 +20,14 @@ TEST(Sichtbar, EscapesWhatWouldBreakTheLineOrReachTheTerminal) {
       {"delete", "a\x7f", "a\\x7f"},
       {"nul", std::string("a\0b", 3), "a\\x00b"},
       // U+009B, the one-character CSI, written as UTF-8.
-      {"C1 control as UTF-8", "\xc2\x9b" "2J", "\\u009b2J"},
-      {"C1 control as a lone byte", "\x9b" "2J", "\\x9b2J"},
+      {"C1 control as UTF-8",
+       "\xc2\x9b"
+       "2J",
+       "\\u009b2J"},
+      {"C1 control as a lone byte",
+       "\x9b"
+       "2J",
+       "\\x9b2J"},
       {"backslash, so that escapes stay unambiguous", "a\\nb", "a\\\\nb"},
       {"cut sequence", "a\xc3", "a\\xc3"},
       {"overlong encoding of a newline", "\xc0\x8a", "\\xc0\\x8a"},

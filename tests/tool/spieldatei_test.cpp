@@ -135,6 +135,9 @@ TEST(AnalyseSpiel, FilesThatCannotBeReadAndMisfitOptionsAreRefused) {
       {{"--selfplay", "--game=" + Spiel}, "--selfplay and --game exclude each other"},
       {{"--game", Spiel, "--seed", "1"}, "--game takes no --seed"},
       {{"--game", Spiel, "--depth2", "1"}, "--game takes no --depth2"},
+      {{"--game", Spiel, "--solve", "--depth", "3"}, "--game with --solve takes no --depth"},
+      {{"--solve", "--game", Spiel, LeeresBrett}, "--game takes no BOARD"},
+      {{"--game", Spiel, "--time", "1"}, "--game takes no --time"},
   };
   for (const auto& [Argumente, Meldung] : Faelle) {
     const TLauf Lauf = Analyse(Argumente);
