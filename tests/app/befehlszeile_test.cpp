@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/tool/programmlauf.h"
+#include "tests/support/programmlauf.h"
 #include "turmelo_version.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tool/programmlauf.h"
+#include "tests/support/programmlauf.h"
 
 namespace {
 

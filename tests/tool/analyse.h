@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tool/programmlauf.h"
+#include "tests/support/programmlauf.h"
 
 using Woerter = std::vector<std::string>;
 

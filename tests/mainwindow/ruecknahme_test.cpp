@@ -1,7 +1,7 @@
 // Taking back moves with Ctrl+Z in every player mode and after a won game.
 #include <ostream>
 
-#include "tests/extras/extrafenster.h"
+#include "tests/mainwindow/extrafenster.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "tests/extras/partien.h"
+#include "tests/mainwindow/partien.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // that a new game or a close stops the thinking before its move reaches the board.
 #include <QMenu>
 
-#include "tests/extras/extrafenster.h"
+#include "tests/mainwindow/extrafenster.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Games saved and loaded through the file dialogs, bad files refused, and the move list.
 #include <ostream>
 
-#include "tests/extras/partien.h"
+#include "tests/mainwindow/partien.h"
 
 namespace {
 

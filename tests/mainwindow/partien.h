@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/extras/extrafenster.h"
+#include "tests/mainwindow/extrafenster.h"
 
 class SavedGames : public Extrafenster {
  protected:

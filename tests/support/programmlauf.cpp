@@ -1,4 +1,4 @@
-#include "tests/tool/programmlauf.h"
+#include "tests/support/programmlauf.h"
 
 #include <fcntl.h>
 #include <poll.h>

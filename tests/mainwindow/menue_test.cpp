@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "tests/extras/extrafenster.h"
+#include "tests/mainwindow/extrafenster.h"
 
 namespace {
 

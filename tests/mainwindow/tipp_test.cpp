@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/analyse.h"
-#include "tests/extras/extrafenster.h"
+#include "tests/mainwindow/extrafenster.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "game/textdatei.h"
-#include "tests/extras/groessengrenze.h"
+#include "tests/game/groessengrenze.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the board's layout, started over after a move and after a take-back.
 #include "game/loeser.h"
 #include "game/regeln.h"
-#include "tests/extras/extrafenster.h"
+#include "tests/mainwindow/extrafenster.h"
 
 namespace {
 
