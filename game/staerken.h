@@ -38,13 +38,16 @@ inline constexpr std::array<TStaerke, 5> Staerken{{
 // The strength a game starts with until another is chosen.
 inline constexpr const TStaerke& VorgabeStaerke = Staerken.front();
 
-// The hint looks one ply deeper than the strongest computer of the fixed-depth search.
-inline constexpr std::int32_t Tipptiefe = [] {
+// The depth of the strongest computer of the fixed-depth search.
+inline constexpr std::int32_t TiefsteSuche = [] {
   std::int32_t Tiefste = 0;
   for (const TStaerke& S : Staerken)
     if (!S.Meister && S.Tiefe > Tiefste) Tiefste = S.Tiefe;
-  return Tiefste + 1;
+  return Tiefste;
 }();
+
+// The hint looks one ply deeper than that.
+inline constexpr std::int32_t Tipptiefe = TiefsteSuche + 1;
 
 static_assert([] {
   for (const TStaerke& S : Staerken)

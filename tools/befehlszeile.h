@@ -43,7 +43,7 @@ inline constexpr int GroesstePartienzahl = 100000;
 // The name of the strongest player in --match; the others are named by their depth.
 inline constexpr std::string_view Meistername = "meister";
 // The deepest of the game's strengths, the last one --match takes by its depth.
-inline constexpr std::int32_t TiefsteStaerke = Staerken.back().Tiefe;
+inline constexpr std::int32_t TiefsteStaerke = TiefsteSuche;
 
 // Names standard input where a file is asked for.
 inline constexpr std::string_view Standardeingabe = "-";

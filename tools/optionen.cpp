@@ -39,7 +39,8 @@ std::int32_t Tiefe(std::string_view Option, const std::string& Text) {
 std::string Staerkentext() {
   std::string Text;
   for (const TStaerke& S : Staerken)
-    Text += (Text.empty() ? "" : ", ") + std::string(S.Caption) + " " + Zahl(S.Tiefe);
+    if (!S.Meister)
+      Text += (Text.empty() ? "" : ", ") + std::string(S.Caption) + " " + Zahl(S.Tiefe);
   return Text;
 }
 

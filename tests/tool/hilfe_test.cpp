@@ -21,10 +21,15 @@ TEST(AnalyseHilfe, NamesEveryOptionTheBoardAndTheExitStatuses) {
           "--json", "--help", "--version", "BOARD", "PLAYER", "x*16 + y*4 + z", "rng S",
           "Exit status", "  0  ", "  1  ", "  2  ", "  3  "})
       EXPECT_NE(h.find(Wort), std::string::npos) << Wort;
-    // The game's strengths, by the names its menu shows.
-    for (const TStaerke& S : Staerken)
-      EXPECT_NE(h.find(std::string(S.Caption) + " " + std::to_string(S.Tiefe)), std::string::npos)
-          << S.Caption;
+    // The game's strengths of the fixed-depth search, by the names its menu shows; Meister
+    // searches by time, not by a depth, and is the player "meister" of --match.
+    for (const TStaerke& S : Staerken) {
+      const std::string MitTiefe = std::string(S.Caption) + " " + std::to_string(S.Tiefe);
+      if (S.Meister)
+        EXPECT_EQ(h.find(MitTiefe), std::string::npos) << S.Caption;
+      else
+        EXPECT_NE(h.find(MitTiefe), std::string::npos) << S.Caption;
+    }
   }
 }
 
