@@ -158,17 +158,15 @@ bool Affe::ZeigeAnsicht() {
   Notiere("Anzeigen");
   if (!Waehle(x_, h_, MenueSpiel, Anzeigen, frist_)) return Scheitere("the menu did not open");
   if (!ansicht_) {
-    ansicht_ = WarteAufAnsicht(x_, frist_);
+    ansicht_ = x_.WarteAufFenster("3D - Anzeige", frist_);
     if (!ansicht_) return Scheitere("no 3D view appeared");
     x_.Verschiebe(*ansicht_, h_.Lage.Breite + 20, 0);
     ansicht_ = x_.Lage(ansicht_->Fenster);
   }
-  // Raised and given the focus: the program has done all that "Anzeigen" asks, and the next
-  // action meets a settled screen.
-  const auto vorn = [&] {
-    return AnsichtDa() && x_.Oberstes() == ansicht_->Fenster && x_.Fokus() == ansicht_->Fenster;
-  };
-  if (!x_.WarteBis(vorn, frist_))
+  // Once the program answers on its menu bar, it has done all that "Anzeigen" asks (it maps
+  // the view before it raises it), and the next action meets a settled screen.
+  if (!::Antwortet(x_, h_, frist_)) return Scheitere("the program did not answer in time");
+  if (!AnsichtDa() || x_.Oberstes() != ansicht_->Fenster)
     return Scheitere(AnsichtDa() ? "\"Anzeigen\" did not bring the 3D view to the front"
                                  : "\"Anzeigen\" did not bring the 3D view back on the screen");
   return true;

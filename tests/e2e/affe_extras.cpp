@@ -51,13 +51,17 @@ bool Affe::WaehleExtra() {
 
 bool Affe::ZeigeZugliste() {
   if (!Waehle(x_, h_, MenueExtras, Zugliste, frist_)) return Scheitere("the menu did not open");
-  const auto gezeigt = WarteAufGezeigt(x_, Zuglistentitel, frist_);
-  if (!gezeigt) return Scheitere("the list of moves did not come to the front with the focus");
   if (!zugliste_) {
+    zugliste_ = x_.WarteAufFenster(Zuglistentitel, frist_);
+    if (!zugliste_) return Scheitere("no list of moves appeared");
     // Below the main window, where it covers none of the others.
-    x_.Verschiebe(*gezeigt, 0, h_.Lage.Hoehe + 40);
-    zugliste_ = x_.Lage(gezeigt->Fenster);
+    x_.Verschiebe(*zugliste_, 0, h_.Lage.Hoehe + 40);
+    zugliste_ = x_.Lage(zugliste_->Fenster);
   }
+  // The program answers on its menu bar once it has shown and raised the list.
+  if (!::Antwortet(x_, h_, frist_)) return Scheitere("the program did not answer in time");
+  if (!ZuglisteDa() || x_.Oberstes() != zugliste_->Fenster)
+    return Scheitere("the list of moves did not come to the front");
   return true;
 }
 

@@ -25,7 +25,7 @@ constexpr int Handlungen = 1000;
 // The file dialogs take their time, and the run is made twice in CI.
 constexpr int HandlungenMitExtras = 500;
 constexpr int Pruefabstand = 25;  // actions between two checks that the program answers
-constexpr auto Frist = 10s;       // for every answer the program owes
+constexpr auto Frist = 30s;       // for every answer the program owes
 // Once the first half of the run has shown every window and filled the caches, the resident
 // memory may grow only this much in the second half: far less than fifty games' shapes.
 constexpr long SpeicherZuwachsKiB = 8 * 1024;

@@ -116,6 +116,7 @@ std::optional<FensterLage> WarteAufGezeigt(XSitzung& x, const std::string& titel
                                            std::chrono::milliseconds frist) {
   const auto fenster = x.WarteAufFenster(titel, frist);
   if (!fenster) return std::nullopt;
+  // The focus comes last, once the program has heard that its window is mapped.
   const bool fertig = x.WarteBis(
       [&] {
         return x.Sichtbar(fenster->Fenster) && x.Oberstes() == fenster->Fenster &&

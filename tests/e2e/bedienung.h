@@ -49,7 +49,8 @@ bool Antwortet(XSitzung& x, const Hauptfenster& h, std::chrono::milliseconds fri
 
 // Waits until the program has shown the window with this title, raised it and given it the
 // focus. The program maps a window before it raises it, so a window that is merely on the
-// screen may still jump over one the test raises next.
+// screen may still jump over one the test raises next. Only where no other window of the
+// program may ask for the focus at the same time (a box just closed, say).
 std::optional<FensterLage> WarteAufGezeigt(XSitzung& x, const std::string& titel,
                                            std::chrono::milliseconds frist);
 inline std::optional<FensterLage> WarteAufAnsicht(XSitzung& x, std::chrono::milliseconds frist) {
