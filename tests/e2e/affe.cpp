@@ -166,7 +166,8 @@ bool Affe::ZeigeAnsicht() {
   // Once the program answers on its menu bar, it has done all that "Anzeigen" asks (it maps
   // the view before it raises it), and the next action meets a settled screen.
   if (!::Antwortet(x_, h_, frist_)) return Scheitere("the program did not answer in time");
-  if (!AnsichtDa() || x_.Oberstes() != ansicht_->Fenster)
+  // A view brought back from its icon is mapped a little later still.
+  if (!x_.WarteBis([&] { return AnsichtDa() && x_.Oberstes() == ansicht_->Fenster; }, frist_))
     return Scheitere(AnsichtDa() ? "\"Anzeigen\" did not bring the 3D view to the front"
                                  : "\"Anzeigen\" did not bring the 3D view back on the screen");
   return true;

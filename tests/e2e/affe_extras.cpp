@@ -60,7 +60,7 @@ bool Affe::ZeigeZugliste() {
   }
   // The program answers on its menu bar once it has shown and raised the list.
   if (!::Antwortet(x_, h_, frist_)) return Scheitere("the program did not answer in time");
-  if (!ZuglisteDa() || x_.Oberstes() != zugliste_->Fenster)
+  if (!x_.WarteBis([&] { return ZuglisteDa() && x_.Oberstes() == zugliste_->Fenster; }, frist_))
     return Scheitere("the list of moves did not come to the front");
   return true;
 }
