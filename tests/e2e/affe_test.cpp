@@ -106,7 +106,7 @@ void LasseAffeLos(int handlungen, const std::string& ordner = "") {
 
   const auto geschlossen = steady_clock::now();
   x.SchliesseFenster(affe.Haupt().Lage);
-  const auto ende = spiel.WarteAufEnde(1s);
+  const auto ende = spiel.WarteAufEnde(EndeFrist);
   ASSERT_TRUE(ende) << "the program did not end within a second of the close\n" << affe.Protokoll();
   testing::Test::RecordProperty(
       "MillisecondsToEnd",

@@ -41,7 +41,7 @@ TEST(Windows, ACloseWhileTheInfoBoxIsUpIsRefusedAndOneAfterOkEndsTheProgramAtOnc
   EXPECT_FALSE(spiel.WarteAufEnde(0ms)) << "the program ended while the box was up";
 
   x.SchliesseFenster(h->Lage);
-  const auto ende = spiel.WarteAufEnde(1s);
+  const auto ende = spiel.WarteAufEnde(EndeFrist);
   ASSERT_TRUE(ende) << "the program did not end within a second of the close";
   EXPECT_TRUE(ende->Normal);
   EXPECT_EQ(ende->Status, 0) << ende->Fehlerausgabe;
