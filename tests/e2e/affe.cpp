@@ -20,10 +20,12 @@ constexpr std::size_t Gedaechtnis = 25;  // actions kept for the failure message
 
 }  // namespace
 
-Affe::Affe(XSitzung& x, const Hauptfenster& h, std::uint64_t saat, std::chrono::milliseconds frist)
-    : x_(x), h_(h), saat_(saat), frist_(frist), zufall_(saat) {
+Affe::Affe(XSitzung& x, const Hauptfenster& h, std::uint64_t saat, std::chrono::milliseconds frist,
+           std::string ordner)
+    : x_(x), h_(h), saat_(saat), frist_(frist), zufall_(saat), ordner_(std::move(ordner)) {
   x_.Verschiebe(h_.Lage, 0, 0);
   h_.Lage = x_.Lage(h_.Lage.Fenster);
+  if (!ordner_.empty()) LegeBeispieleAn();
 }
 
 int Affe::Zufall(int anzahl) {
@@ -57,25 +59,29 @@ bool Affe::Handle() {
   if (box_ && !x_.Sichtbar(box_->Fenster)) box_.reset();  // a key closed it
   if (box_) return BedieneInfobox();
 
+  enum Bedarf { Nichts, Ansicht, Extras, Zugliste };
   struct Handlung {
     int Gewicht;
     bool (Affe::*Tun)();
-    bool NurMitAnsicht;
+    Bedarf Braucht;
   };
   static constexpr Handlung Handlungen[] = {
-      {20, &Affe::KlickeStab, false},     {8, &Affe::ZeigeAufStab, false},
-      {4, &Affe::KlickeFlaeche, false},   {14, &Affe::WaehleAusMenue, false},
-      {3, &Affe::OeffneInfo, false},      {4, &Affe::ZeigeAnsicht, false},
-      {10, &Affe::DreheAnsicht, true},    {6, &Affe::ZieheInAnsicht, true},
-      {2, &Affe::VersteckeAnsicht, true}, {6, &Affe::DrueckeTaste, false},
+      {20, &Affe::KlickeStab, Nichts},         {8, &Affe::ZeigeAufStab, Nichts},
+      {4, &Affe::KlickeFlaeche, Nichts},       {14, &Affe::WaehleAusMenue, Nichts},
+      {3, &Affe::OeffneInfo, Nichts},          {4, &Affe::ZeigeAnsicht, Nichts},
+      {10, &Affe::DreheAnsicht, Ansicht},      {6, &Affe::ZieheInAnsicht, Ansicht},
+      {2, &Affe::VersteckeAnsicht, Ansicht},   {6, &Affe::DrueckeTaste, Nichts},
+      {8, &Affe::WaehleExtra, Extras},         {4, &Affe::DrueckeExtrataste, Extras},
+      {3, &Affe::Speichere, Extras},           {3, &Affe::Lade, Extras},
+      {1, &Affe::SchliesseZugliste, Zugliste},
   };
-  const bool mitAnsicht = AnsichtDa();
+  const bool moeglich[] = {true, AnsichtDa(), !ordner_.empty(), ZuglisteDa()};
   int summe = 0;
   for (const Handlung& h : Handlungen)
-    if (mitAnsicht || !h.NurMitAnsicht) summe += h.Gewicht;
+    if (moeglich[h.Braucht]) summe += h.Gewicht;
   int wahl = Zufall(summe);
   for (const Handlung& h : Handlungen) {
-    if (!mitAnsicht && h.NurMitAnsicht) continue;
+    if (!moeglich[h.Braucht]) continue;
     if (wahl < h.Gewicht) return (this->*h.Tun)();
     wahl -= h.Gewicht;
   }
@@ -157,6 +163,10 @@ bool Affe::ZeigeAnsicht() {
     x_.Verschiebe(*ansicht_, h_.Lage.Breite + 20, 0);
     ansicht_ = x_.Lage(ansicht_->Fenster);
   }
+  // Once the program answers on its menu bar, it has done all that "Anzeigen" asks (it maps
+  // the view before it raises it), and the next action meets a settled screen.
+  if (!::Antwortet(x_, h_, frist_)) return Scheitere("the program did not answer in time");
+  // A view brought back from its icon is mapped a little later still.
   if (!x_.WarteBis([&] { return AnsichtDa() && x_.Oberstes() == ansicht_->Fenster; }, frist_))
     return Scheitere(AnsichtDa() ? "\"Anzeigen\" did not bring the 3D view to the front"
                                  : "\"Anzeigen\" did not bring the 3D view back on the screen");

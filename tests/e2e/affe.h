@@ -15,7 +15,10 @@
 class Affe {
  public:
   // The main window is moved to the top-left corner, so that the 3D view finds room beside it.
-  Affe(XSitzung& x, const Hauptfenster& h, std::uint64_t saat, std::chrono::milliseconds frist);
+  // With a folder the program runs with its extras, and the monkey uses them too, saving and
+  // loading games in that folder.
+  Affe(XSitzung& x, const Hauptfenster& h, std::uint64_t saat, std::chrono::milliseconds frist,
+       std::string ordner = "");
 
   // One random action. False if the program did not do in time what the action asks of it
   // (open a menu, show a window, take one away); Fehler() then says what.
@@ -44,21 +47,34 @@ class Affe {
   bool ZieheInAnsicht();
   bool VersteckeAnsicht();
   bool DrueckeTaste();
+  // With the extras.
+  bool WaehleExtra();
+  bool DrueckeExtrataste();
+  bool SchliesseZugliste();
+  bool Speichere();
+  bool Lade();
+
+  bool Dateidialog(bool speichern);
+  bool ZeigeZugliste();
+  void LegeBeispieleAn();  // the files in the folder that the monkey loads besides its own
 
   bool Stab(bool klicken);  // a random rod, clicked or only pointed at
   int Zufall(int anzahl);   // 0 .. anzahl - 1
   void Notiere(std::string handlung);
   bool Scheitere(std::string was);
   bool AnsichtDa();
+  bool ZuglisteDa();
 
   XSitzung& x_;
   Hauptfenster h_;
   std::uint64_t saat_;
   std::chrono::milliseconds frist_;
   std::mt19937_64 zufall_;
-  std::optional<FensterLage> ansicht_;  // the 3D view, once it has been shown
-  std::optional<FensterLage> box_;      // the Info box while it is up
-  bool tasteInBox_ = false;             // a key was pressed since the box came up
+  std::optional<FensterLage> ansicht_;   // the 3D view, once it has been shown
+  std::optional<FensterLage> box_;       // the Info box, or a message, while it is up
+  std::string ordner_;                   // for saved games; empty without the extras
+  std::optional<FensterLage> zugliste_;  // the list of moves, once it has been shown
+  bool tasteInBox_ = false;              // a key was pressed since the box came up
   std::deque<std::string> letzte_;
   int handlungen_ = 0;
   std::string fehler_;

@@ -1,6 +1,7 @@
 #include "tests/e2e/bedienung.h"
 
 #include <QImage>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -26,12 +27,20 @@ std::vector<int> Beschriftungen(const QImage& bild, int hoehe, int massstab) {
   return mitten;
 }
 
-// A menu takes its click once it shows its last entry.
-bool LetzterEintragDa(const QImage& b) {
-  for (int y = b.height() * 2 / 3; y < b.height(); ++y)
+// Whether dark text stands between these rows of the picture: menu entries that can be chosen
+// are written in black, greyed ones in a light grey.
+bool DunklerStreifen(const QImage& b, int von, int bis) {
+  for (int y = std::max(von, 0); y < std::min(bis, b.height()); ++y)
     for (int x = 0; x < b.width(); ++x)
       if (qGray(b.pixel(x, y)) < 80) return true;
   return false;
+}
+
+// A menu takes its click once it shows its last entry. A menu just mapped is black until it
+// has painted itself, so its light background must show too, beside the entries' text.
+bool LetzterEintragDa(const QImage& b) {
+  return qGray(b.pixel(b.width() - 3, b.height() / 2)) > 200 &&
+         DunklerStreifen(b, b.height() * 2 / 3, b.height());
 }
 
 // Where a menu's caption sits on the bar: "Extras", when there, pushes "Info" one place on.
@@ -41,6 +50,13 @@ int Mitte(const Hauptfenster& h, Menue menue) {
   if (menue == MenueExtras) platz = MenueInfo;
   if (menue == MenueInfo && extras) platz = MenueInfo + 1;
   return h.Eintragsmitte[platz];
+}
+
+// The Info box, or any message, is the window titled like the main window that is not it.
+std::optional<FensterLage> Infobox(XSitzung& x, const Hauptfenster& h) {
+  for (const FensterLage& f : x.Fenster("3D-Turmelo"))
+    if (f.Fenster != h.Lage.Fenster) return f;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -64,14 +80,23 @@ std::optional<Hauptfenster> FindeHauptfenster(XSitzung& x, int massstab,
 }
 
 bool Waehle(XSitzung& x, const Hauptfenster& h, Menue menue, int eintrag,
-            std::chrono::milliseconds frist) {
-  x.Klicke(h.Lage.Links + Mitte(h, menue), h.Lage.Oben + h.MenueHoehe / 2);
+            std::chrono::milliseconds frist, bool* gesperrt) {
+  const QPoint titel(h.Lage.Links + Mitte(h, menue), h.Lage.Oben + h.MenueHoehe / 2);
+  x.Klicke(titel.x(), titel.y());
+  if (gesperrt) *gesperrt = false;
   if (Eintraege[menue] == 0) return true;
   const auto liste = x.WarteAufMenue(frist);
   if (!liste) return false;
-  x.WarteAufBild(*liste, LetzterEintragDa, frist);
+  const QImage bild = x.WarteAufBild(*liste, LetzterEintragDa, frist);
   const int zeile = liste->Hoehe * (2 * eintrag + 1) / (2 * Eintraege[menue]);
-  x.Klicke(liste->Links + liste->Breite / 2, liste->Oben + zeile);
+  const bool frei = DunklerStreifen(bild, zeile - 3, zeile + 3);
+  if (gesperrt) *gesperrt = !frei;
+  // A greyed entry may come alive while the menu is open (the computer has moved), so it is
+  // not clicked: a click on the caption closes the menu either way.
+  if (frei)
+    x.Klicke(liste->Links + liste->Breite / 2, liste->Oben + zeile);
+  else
+    x.Klicke(titel.x(), titel.y());
   // Until the menu has closed it holds the mouse, and a click meant for elsewhere would
   // only close it. A hand is never that quick.
   return x.WarteBis([&] { return !x.Sichtbar(liste->Fenster); }, frist);
@@ -87,17 +112,53 @@ bool Antwortet(XSitzung& x, const Hauptfenster& h, std::chrono::milliseconds fri
   return x.WarteBis([&] { return !x.Sichtbar(liste->Fenster); }, frist);
 }
 
+std::optional<FensterLage> WarteAufGezeigt(XSitzung& x, const std::string& titel,
+                                           std::chrono::milliseconds frist) {
+  const auto fenster = x.WarteAufFenster(titel, frist);
+  if (!fenster) return std::nullopt;
+  // The focus comes last, once the program has heard that its window is mapped.
+  const bool fertig = x.WarteBis(
+      [&] {
+        return x.Sichtbar(fenster->Fenster) && x.Oberstes() == fenster->Fenster &&
+               x.Fokus() == fenster->Fenster;
+      },
+      frist);
+  if (!fertig) return std::nullopt;
+  return x.Lage(fenster->Fenster);
+}
+
 std::optional<FensterLage> WarteAufInfobox(XSitzung& x, const Hauptfenster& h,
                                            std::chrono::milliseconds frist) {
   std::optional<FensterLage> box;
   x.WarteBis(
       [&] {
-        for (const FensterLage& f : x.Fenster("3D-Turmelo"))
-          if (f.Fenster != h.Lage.Fenster) box = f;
+        box = Infobox(x, h);
         return box.has_value();
       },
       frist);
   return box;
+}
+
+std::optional<FensterLage> MeldungOderAntwort(XSitzung& x, const Hauptfenster& h,
+                                              std::chrono::milliseconds frist, bool& antwortet) {
+  const QPoint titel(h.Lage.Links + Mitte(h, MenueSpieler), h.Lage.Oben + h.MenueHoehe / 2);
+  x.Klicke(titel.x(), titel.y());
+  std::optional<FensterLage> box;
+  unsigned long menue = 0;
+  antwortet = x.WarteBis(
+      [&] {
+        if (const auto aufgeklappt = x.NeuesMenue()) menue = aufgeklappt->Fenster;
+        box = Infobox(x, h);
+        return menue != 0 || box;
+      },
+      frist);
+  if (!antwortet || box) return box;
+  x.WarteAufBild(x.Lage(menue), LetzterEintragDa, frist);
+  x.Klicke(titel.x(), titel.y());
+  antwortet = x.WarteBis([&] { return !x.Sichtbar(menue); }, frist);
+  // A dialog's own event loop may have opened the menu before the program went on to its
+  // message; by the second click it has.
+  return Infobox(x, h);
 }
 
 bool KlickeOk(XSitzung& x, const FensterLage& box, std::chrono::milliseconds frist) {

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/e2e/x_session.h"
@@ -36,17 +37,34 @@ std::optional<Hauptfenster> FindeHauptfenster(XSitzung& x, int massstab,
                                               std::chrono::milliseconds frist, bool extras = false);
 
 // Chooses an entry (counted from 0) of a menu as a click does, once the menu shows; "Info"
-// is clicked on the bar. False if the menu did not open in time.
+// is clicked on the bar. An entry shown greyed out takes no click, so then the menu is closed
+// again on its caption, as a user would, and `gesperrt` says so. False if the menu did not open or
+// close in time.
 bool Waehle(XSitzung& x, const Hauptfenster& h, Menue menue, int eintrag,
-            std::chrono::milliseconds frist);
+            std::chrono::milliseconds frist, bool* gesperrt = nullptr);
 
 // Whether the program answers: a click on the menu "Spieler" opens it and a second click
 // closes it again, each within the time.
 bool Antwortet(XSitzung& x, const Hauptfenster& h, std::chrono::milliseconds frist);
 
+// Waits until the program has shown the window with this title, raised it and given it the
+// focus. The program maps a window before it raises it, so a window that is merely on the
+// screen may still jump over one the test raises next. Only where no other window of the
+// program may ask for the focus at the same time (a box just closed, say).
+std::optional<FensterLage> WarteAufGezeigt(XSitzung& x, const std::string& titel,
+                                           std::chrono::milliseconds frist);
+inline std::optional<FensterLage> WarteAufAnsicht(XSitzung& x, std::chrono::milliseconds frist) {
+  return WarteAufGezeigt(x, "3D - Anzeige", frist);
+}
+
 // The Info box is the window titled like the main window that is not the main window.
 std::optional<FensterLage> WarteAufInfobox(XSitzung& x, const Hauptfenster& h,
                                            std::chrono::milliseconds frist);
+// After an action that may end in a message: a click on the caption "Spieler" either opens
+// the menu, which is closed again, or is held back by a box of the program; the box is
+// returned if one is up then. `antwortet` is false if neither came in time.
+std::optional<FensterLage> MeldungOderAntwort(XSitzung& x, const Hauptfenster& h,
+                                              std::chrono::milliseconds frist, bool& antwortet);
 // Clicks the box's OK button once the box shows it; false if it does not in time or the box
 // has gone.
 bool KlickeOk(XSitzung& x, const FensterLage& box, std::chrono::milliseconds frist);

@@ -49,7 +49,7 @@ TEST(EndToEnd, ShowsTheBoardOpensTheViewAndEndsWhenClosed) {
   EXPECT_EQ(bild.pixel(60, h->MenueHoehe + 230), flaeche);
 
   ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, 10s)) << "the menu \"Spiel\" did not open";
-  const auto ansicht = x.WarteAufFenster("3D - Anzeige", 20s);
+  const auto ansicht = WarteAufAnsicht(x, 20s);
   ASSERT_TRUE(ansicht) << "no window \"3D - Anzeige\" appeared";
   EXPECT_EQ(ansicht->Breite, 665);
   EXPECT_EQ(ansicht->Hoehe, 543);

@@ -41,7 +41,7 @@ TEST(Windows, ACloseWhileTheInfoBoxIsUpIsRefusedAndOneAfterOkEndsTheProgramAtOnc
   EXPECT_FALSE(spiel.WarteAufEnde(0ms)) << "the program ended while the box was up";
 
   x.SchliesseFenster(h->Lage);
-  const auto ende = spiel.WarteAufEnde(1s);
+  const auto ende = spiel.WarteAufEnde(EndeFrist);
   ASSERT_TRUE(ende) << "the program did not end within a second of the close";
   EXPECT_TRUE(ende->Normal);
   EXPECT_EQ(ende->Status, 0) << ende->Fehlerausgabe;
@@ -60,7 +60,7 @@ TEST_P(ViewBroughtBack, ByAnzeigenOnTopWithTheFocusAndItsPicture) {
   auto h = FindeHauptfenster(x, 1, 30s);
   ASSERT_TRUE(h);
   ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, 10s));
-  auto ansicht = x.WarteAufFenster("3D - Anzeige", 20s);
+  auto ansicht = WarteAufAnsicht(x, 20s);
   ASSERT_TRUE(ansicht);
   // Side by side, so that the main window's menu can be reached.
   x.Verschiebe(h->Lage, 0, 0);
@@ -147,7 +147,7 @@ TEST(Windows, OnADesktopScaledByTwoEveryWindowOpensWithItsTitleBarOnTheScreen) {
   ErwarteAufDemSchirm(x, h->Lage, 2, "main window");
 
   ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, 10s));
-  const auto ansicht = x.WarteAufFenster("3D - Anzeige", 20s);
+  const auto ansicht = WarteAufAnsicht(x, 20s);
   ASSERT_TRUE(ansicht);
   ErwarteAufDemSchirm(x, *ansicht, 2, "3D view");
   // Its turn buttons, in the top-left corner, are on the screen.
@@ -156,7 +156,8 @@ TEST(Windows, OnADesktopScaledByTwoEveryWindowOpensWithItsTitleBarOnTheScreen) {
   x.Hebe(h->Lage);
   ASSERT_TRUE(Waehle(x, *h, MenueInfo, 0, 10s));
   const auto box = WarteAufInfobox(x, *h, 10s);
-  ASSERT_TRUE(box);
+  if (!box) x.Bildschirm().save(TURMELO_ARTEFAKTE "/skaliert.png");
+  ASSERT_TRUE(box) << "no Info box; see " TURMELO_ARTEFAKTE "/skaliert.png\n" << x.Beschreibung();
   ErwarteAufDemSchirm(x, *box, 2, "Info box");
 
   RecordProperty("MainWindow", Lagetext(h->Lage));

@@ -5,12 +5,14 @@
 #include "tests/e2e/x_session.h"
 // clang-format on
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,7 @@ void XSitzung::Klicke(int x, int y) {
   // What happened before the click must not pass for its answer (an earlier window's
   // MapNotify, say).
   VergissAltes();
+  aufgeklappt_ = None;
   Zeige(x, y);
   Druecke();
   Lasse();
@@ -51,11 +54,36 @@ void XSitzung::Lasse() {
   XFlush(dpy_);
 }
 
-void XSitzung::Tippe(const std::string& taste) {
-  const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(taste.c_str()));
-  if (code == 0) throw std::runtime_error("no key for " + taste);
-  XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
-  XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+void XSitzung::Tippe(const std::string& tasten) {
+  std::vector<KeyCode> codes;
+  for (std::size_t anfang = 0; anfang <= tasten.size();) {
+    std::size_t ende = tasten.find('+', anfang);
+    if (ende == std::string::npos) ende = tasten.size();
+    const std::string taste = tasten.substr(anfang, ende - anfang);
+    const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(taste.c_str()));
+    if (code == 0) throw std::runtime_error("no key for " + taste);
+    codes.push_back(code);
+    anfang = ende + 1;
+  }
+  for (const KeyCode code : codes) XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+  for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+    XTestFakeKeyEvent(dpy_, *code, False, CurrentTime);
+  XFlush(dpy_);
+}
+
+void XSitzung::Schreibe(const std::string& text) {
+  const KeyCode umschalt = XKeysymToKeycode(dpy_, XK_Shift_L);
+  for (const char zeichen : text) {
+    // The keysyms of printable ASCII are the characters' own codes.
+    const auto symbol = static_cast<KeySym>(static_cast<unsigned char>(zeichen));
+    const KeyCode code = XKeysymToKeycode(dpy_, symbol);
+    if (code == 0) throw std::runtime_error(std::string("no key for ") + zeichen);
+    const bool gross = XkbKeycodeToKeysym(dpy_, code, 0, 0) != symbol;
+    if (gross) XTestFakeKeyEvent(dpy_, umschalt, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+    if (gross) XTestFakeKeyEvent(dpy_, umschalt, False, CurrentTime);
+  }
   XFlush(dpy_);
 }
 
@@ -88,6 +116,11 @@ void XSitzung::Verschiebe(const FensterLage& lage, int links, int oben) {
 void XSitzung::Hebe(const FensterLage& lage) {
   XRaiseWindow(dpy_, lage.Fenster);
   XSync(dpy_, False);
+}
+
+bool XSitzung::Fokussiere(const FensterLage& lage, std::chrono::milliseconds frist) {
+  XSetInputFocus(dpy_, lage.Fenster, RevertToParent, CurrentTime);
+  return WarteBis([&] { return Fokus() == lage.Fenster; }, frist);
 }
 
 void XSitzung::Verdecke(const FensterLage& lage) {

@@ -74,6 +74,9 @@ bool XSitzung::WarteAufEreignis(const std::function<bool(const XEvent&)>& gesuch
       XDamageSubtract(dpy_, reinterpret_cast<XDamageNotifyEvent*>(&e)->damage, None, None);
     if (e.type == MapNotify && std::erase(ikonisch_, e.xmap.window) > 0)
       SetzeZustand(e.xmap.window, NormalState);
+    // Popup menus are the windows that bypass a window manager.
+    if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(dpy_) && e.xmap.override_redirect)
+      aufgeklappt_ = e.xmap.window;
     if (gesucht(e)) return true;
   }
 }
@@ -112,24 +115,6 @@ FensterLage XSitzung::Lage(Window fenster) {
   return lage;
 }
 
-std::vector<FensterLage> XSitzung::Fenster(const std::string& titel) {
-  std::vector<FensterLage> gefunden;
-  Window wurzel, eltern, *kinder = nullptr;
-  unsigned int anzahl = 0;
-  XQueryTree(dpy_, DefaultRootWindow(dpy_), &wurzel, &eltern, &kinder, &anzahl);
-  for (unsigned int i = 0; i < anzahl; ++i) {
-    char* name = nullptr;
-    XWindowAttributes a{};
-    if (XFetchName(dpy_, kinder[i], &name) && name) {
-      if (titel == name && XGetWindowAttributes(dpy_, kinder[i], &a) && a.map_state == IsViewable)
-        gefunden.push_back(Lage(kinder[i]));
-      XFree(name);
-    }
-  }
-  if (kinder) XFree(kinder);
-  return gefunden;
-}
-
 std::optional<FensterLage> XSitzung::WarteAufFenster(const std::string& titel,
                                                      std::chrono::milliseconds frist) {
   std::optional<FensterLage> gefunden;
@@ -144,19 +129,13 @@ std::optional<FensterLage> XSitzung::WarteAufFenster(const std::string& titel,
 }
 
 std::optional<FensterLage> XSitzung::WarteAufMenue(std::chrono::milliseconds frist) {
-  // Popup menus are the windows that bypass a window manager.
-  Window menue = None;
-  const bool da = WarteAufEreignis(
-      [&](const XEvent& e) {
-        if (e.type != MapNotify || e.xmap.event != DefaultRootWindow(dpy_) ||
-            !e.xmap.override_redirect)
-          return false;
-        menue = e.xmap.window;
-        return true;
-      },
-      std::chrono::steady_clock::now() + frist);
-  if (!da) return std::nullopt;
-  return Lage(menue);
+  WarteBis([&] { return aufgeklappt_ != None; }, frist);
+  return NeuesMenue();
+}
+
+std::optional<FensterLage> XSitzung::NeuesMenue() {
+  if (aufgeklappt_ == None) return std::nullopt;
+  return Lage(aufgeklappt_);
 }
 
 bool XSitzung::Sichtbar(Window fenster) {
@@ -169,17 +148,6 @@ Window XSitzung::Fokus() {
   int art = 0;
   XGetInputFocus(dpy_, &fenster, &art);
   return fenster;
-}
-
-Window XSitzung::Oberstes() {
-  Window wurzel, eltern, *kinder = nullptr;
-  unsigned int anzahl = 0;
-  XQueryTree(dpy_, DefaultRootWindow(dpy_), &wurzel, &eltern, &kinder, &anzahl);
-  Window oben = None;
-  for (unsigned int i = 0; i < anzahl; ++i)
-    if (Sichtbar(kinder[i])) oben = kinder[i];
-  if (kinder) XFree(kinder);
-  return oben;
 }
 
 void XSitzung::BeobachteAenderungen(Window fenster) {
@@ -201,4 +169,8 @@ QImage XSitzung::Bild(const FensterLage& lage) {
     }
   XDestroyImage(x);
   return bild;
+}
+
+QImage XSitzung::Bildschirm() {
+  return Bild(Lage(DefaultRootWindow(dpy_)));
 }

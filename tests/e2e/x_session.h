@@ -42,25 +42,38 @@ class XSitzung {
   std::vector<FensterLage> Fenster(const std::string& titel);
   // Waits for the next popup window (a menu) mapped since the last click.
   std::optional<FensterLage> WarteAufMenue(std::chrono::milliseconds frist);
+  // The popup mapped since the last click, if one was.
+  std::optional<FensterLage> NeuesMenue();
   // Grabs the window's picture until `fertig` accepts it, waking up on every change
   // the server reports for the window; returns the last picture.
   template <class Pruefung>
   QImage WarteAufBild(const FensterLage& lage, Pruefung fertig, std::chrono::milliseconds frist);
   QImage Bild(const FensterLage& lage);
+  QImage Bildschirm();  // the whole screen
+  // The mapped top-level windows from the lowest to the topmost, with their titles and
+  // places, and which has the focus: for a failure message.
+  std::string Beschreibung();
   FensterLage Lage(unsigned long fenster);
 
   bool Sichtbar(unsigned long fenster);  // mapped, with all its ancestors
   unsigned long Fokus();                 // the window that has the keyboard focus
   unsigned long Oberstes();              // the topmost mapped top-level window
+  // The mapped top-level windows, the lowest first: the popups (menus, completions), which
+  // bypass a window manager, or the others.
+  std::vector<unsigned long> Oben(bool aufklapp);
   // Waits until `fertig` holds, looking again whenever the server reports something.
   bool WarteBis(const std::function<bool()>& fertig, std::chrono::milliseconds frist);
 
   // Input through the XTEST extension, as from the mouse and the keyboard.
-  void Klicke(int x, int y);             // absolute screen pixel, left button
-  void Zeige(int x, int y);              // moves the pointer there
-  void Druecke();                        // left button down where the pointer is
-  void Lasse();                          // and up again
-  void Tippe(const std::string& taste);  // presses and releases the key of this keysym name
+  void Klicke(int x, int y);  // absolute screen pixel, left button
+  void Zeige(int x, int y);   // moves the pointer there
+  void Druecke();             // left button down where the pointer is
+  void Lasse();               // and up again
+  // Presses and releases the keys of these keysym names, joined by "+" ("Control_L+s"): held
+  // down in order, let go in reverse.
+  void Tippe(const std::string& tasten);
+  // Types the text (printable ASCII) key by key, with Shift where a character needs it.
+  void Schreibe(const std::string& text);
 
   // What a window manager does.
   void SchliesseFenster(const FensterLage& lage);  // the close button
@@ -69,6 +82,9 @@ class XSitzung {
   void Minimiere(const FensterLage& lage);
   void Verschiebe(const FensterLage& lage, int links, int oben);
   void Hebe(const FensterLage& lage);  // puts the window on top of the others
+  // Gives the window the keyboard focus, as a manager does when the window is clicked, and
+  // waits until it has it.
+  bool Fokussiere(const FensterLage& lage, std::chrono::milliseconds frist);
   // Covers the window with a window of another program.
   void Verdecke(const FensterLage& lage);
 
@@ -86,6 +102,7 @@ class XSitzung {
   _XDisplay* dpy_ = nullptr;
   int damageEreignis_ = 0;
   std::vector<unsigned long> ikonisch_;  // windows iconified and not yet mapped again
+  unsigned long aufgeklappt_ = 0;        // the popup mapped since the last click
 };
 
 template <class Pruefung>
