@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/filedialogs.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 
 #include "toolkit/application.h"
@@ -28,8 +31,12 @@ bool TFileDialog::Execute() {
   const QString Endung = saving_ ? QString::fromStdString(DefaultExt) : QString();
   if (Box.defaultSuffix() != Endung) Box.setDefaultSuffix(Endung);
   Box.selectFile(QString::fromStdString(FileName));
-  if (Application->RunModal(Box) != QDialog::Accepted || Box.selectedFiles().isEmpty())
-    return false;
+  const int Antwort = Application->RunModal(Box);
+  // The list of names that matched what was typed would outlive the dialog and take the
+  // next click for itself.
+  for (QCompleter* Ergaenzung : Box.findChildren<QCompleter*>())
+    if (Ergaenzung->popup()) Ergaenzung->popup()->hide();
+  if (Antwort != QDialog::Accepted || Box.selectedFiles().isEmpty()) return false;
   FileName = Box.selectedFiles().front().toStdString();
   return true;
 }
