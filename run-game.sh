@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the game needs, builds it in build/ (a release build, hardened as Debian
 # builds its packages) and starts 3D-Turmelo.
 #   --build-only  stop before the start

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors in build-tests/ (apart
 # from the game's own build/) and runs every test.
 #   --sanitize  all of it once more under AddressSanitizer and UBSan, in build-sanitize/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of turmelo3d: its own options, read before any window exists, and the
 // options of Qt, which are stepped over here and taken out by Qt itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the command line, then the main window "3D-Turmelo" and the hidden 3D
 // view, then the message loop until the main window closes.
 #include <QApplication>

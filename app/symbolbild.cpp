@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the scalable icon as a square PNG of one size, at build time, for the desktops and
 // software centres that look for pixel icons. Qt's own SVG image plugin does the drawing.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The positions the benchmark and its check search: the opening, and the positions after
 // 10, 16 and 24 moves of games between two computer players.
 #pragma once

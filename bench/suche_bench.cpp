@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's search at every strength, from the opening and from the middle
 // game, on every kernel path this processor runs with one and two threads; the literal
 // search of the rules beside it for the ratio; and the census on its own.

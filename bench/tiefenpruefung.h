@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check behind the benchmark's figures: at depths too deep for the unit tests, every
 // kernel path on one and two threads against the literal search of the rules.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search as callers see it: besides the value and the move, the value of every move at
 // the root, how many positions were visited and evaluated, and which kernel path and how
 // many threads to use. Every path and any number of threads give the same results and draw

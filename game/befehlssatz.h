@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switches the instruction set of the functions defined after it, and back: the kernel paths
 // for vector units compile their templates this way, so that the program as a whole still
 // runs on any processor of its architecture. A file that switches includes every header it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's vocabulary, named once: cells and columns and their coordinates, the cell
 // codes, the players, positions and moves, and the sums a line of four cells can have.
 #pragma once

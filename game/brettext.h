@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text form of a position: its 64 cell codes as the characters '0', '1' and '5' in the
 // flat cell order, and the player to move, given or told by the ball counts. The reader
 // refuses what no game produces, as far as exact and cheap checks tell, and says what and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper threads for the search. They start when a search first asks for them and then stay,
 // parked until the next search hands out work; the program's end stops and joins them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel's 16 lanes in two AVX2 registers of eight 32-bit scores each.
 #include "game/kern_kinder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel's 16 lanes in one AVX-512 register of 32-bit scores.
 #include "game/kern_kinder.h"
 

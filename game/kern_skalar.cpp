@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel's 16 lanes as plain loops: runs on any processor and gives the results every
 // other path must give.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code paths of the search kernel: the same results from plain loops or from the
 // vector units of the processor, chosen at run time from what the processor offers. What
 // callers choose from; the kernels' own entry points are in kern_kinder.h.

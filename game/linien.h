@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 76 lines of the grid in scan order, each as the flat index of its first cell and the
 // fixed step to the next, and for every cell the lines through it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game as plain text: the first line "3D-Turmelo-Partie 1", then one move a line as the
 // column "X Y"; "#" starts a comment, blank lines are allowed. The reader takes any text
 // and says in which line and why it is not such a game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules as functions of a position: how full a column is, dropping a ball, the census
 // of the 76 lines with its line of four, the end test and the evaluation. They change
 // nothing but their result; TSpiel's methods wrap them.

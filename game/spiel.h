@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game object of 3D-Turmelo: the position of the game in progress, the player kinds,
 // the search depth and the last line of four the census found, with the rules and the
 // computer player as its methods. No window code lives here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A position as the search carries it: every line's sum, the columns' heights and both
 // players' scores, kept up to date ball by ball; the tables that say what a ball changes on
 // a line; and what a subtree of the search reports to its parent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game object's search, on the search of analyse.h: below the root the kernel, at the
 // root the ties drawn from the shared generator.
 #include "game/analyse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search kernel: the negamax of the rules, with the same values, the same counts and the
 // same number of tie draws, but without building the positions of the last two plies.
 //

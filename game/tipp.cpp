@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/tipp.h"
 
 TAnalyse Tippsuche(const TBrett& B, int Tiefe, TZufall& Zufall) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of a game: the columns played so far, in order. The position, the player to
 // move, take-backs, saved games and the move list all come from it; a picture of the board
 // is rebuilt from the record, never the other way round.

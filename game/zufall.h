@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared pseudo-random generator behind the search's tie-break. One generator serves
 // the whole program; it is seeded from the clock at start-up, or with a fixed seed where a
 // game has to be repeatable (tests, tools).

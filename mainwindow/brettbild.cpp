@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board picture: rods, balls and the short rod pieces drawn over the balls, all shapes
 // found again by their names. It follows the game's document and never leads it.
 #include "mainwindow/figuren.h"

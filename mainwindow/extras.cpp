@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Extras" and what its entries do. They read and change the game only through
 // its document, and reach the board picture only through the form's own operations.
 #include "mainwindow/extras.h"

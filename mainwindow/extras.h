@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Extras", present only when the game is started with it: taking back moves, a
 // hint, the move list, and games saved and loaded. All of them work on the game's record
 // of moves; the board picture is rebuilt from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the shapes of the board picture are named, placed and coloured. The names carry the
 // column (characters 6 and 7) and the level (character 8), so every shape is found by its
 // name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main form as designed: its components, menus, start-up and the menu handlers.
 #include "game/zufall.h"
 #include "mainwindow/u_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A human picks a column by pointing at its rod, a ball or a rod piece, and clicking.
 #include "mainwindow/figuren.h"
 #include "mainwindow/u_io.h"

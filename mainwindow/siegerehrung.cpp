@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four balls of the winning line blink between white and the winner's colour.
 #include "mainwindow/figuren.h"
 #include "mainwindow/u_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game from its first move to its last, played by a loop that keeps the window live
 // through message pumps between the moves. A game started from inside one of those pumps
 // does not get a loop of its own: the running loop drops its game and plays the new one, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the board picture made of shapes, the menus, human input by pointing and
 // clicking, the game loop and the blinking of the winning line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games that go on from a record: after a take-back and for a loaded game. The document
 // replays the moves; the picture follows it.
 #include "mainwindow/u_io.h"

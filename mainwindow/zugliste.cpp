@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/zugliste.h"
 
 TF_Zugliste::TF_Zugliste(TComponent* AOwner) : TForm(AOwner) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Zugliste": the moves of the game so far, one a line, shown beside the game.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder makes turmelo3d_VERSION_ARCH.deb
 # from what `cmake --install` puts in place.
 set(CPACK_PACKAGE_NAME turmelo3d)

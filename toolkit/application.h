@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: it knows the forms, runs the message loop until the main form
 // closes, and lets a busy caller (such as a game loop) handle pending events.
 #pragma once

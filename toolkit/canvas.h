@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of a form: a picture of the client area that the form shows and
 // shows again whenever the system repaints the window.
 #pragma once

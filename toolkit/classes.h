@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The root classes, small value types and the event signatures shared by all components.
 #pragma once
 

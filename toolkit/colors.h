@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as the game's forms know them: $00BBGGRR values and the named constants.
 #pragma once
 

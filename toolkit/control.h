@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control placed on a form's client area; the form owns it and destroys it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's dialogs for choosing a file to open or to save to.
 #pragma once
 

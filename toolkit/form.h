@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window with an optional menu bar, child controls and a canvas.
 //
 // Width and Height are the outer size as the original frame counts it: 8 pixels of border

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of text lines on a form, shown in a box that scrolls.
 #pragma once
 

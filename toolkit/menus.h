@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form's menu bar and its entries. Entries are components of their form; an entry that
 // is given entries of its own becomes a submenu, and an entry without any placed straight
 // on the bar fires OnClick when the bar is clicked there.

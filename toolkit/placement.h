@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a new top-level window opens: centred, frame included, on the free area of its screen.
 #pragma once
 

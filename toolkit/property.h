@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A value field of a component that tells its component when it is assigned a new value,
 // so that assignments such as Shape->Left = 40 move the control on the screen at once.
 #pragma once

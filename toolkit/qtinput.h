@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation of Qt's mouse and keyboard state into the toolkit's event arguments.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain figure on a form, drawn with a one-pixel pen and a solid brush.
 #pragma once
 

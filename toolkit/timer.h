@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timer of a form: while Enabled, OnTimer runs every Interval milliseconds from the
 // message loop (the application's own or any pump that handles events).
 #pragma once

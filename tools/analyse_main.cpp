@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // turmelo-analyse: what the computer player makes of a position, what the rules see of it,
 // whole games between two computer players, and saved games looked at move by move.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What turmelo-analyse prints: one fact a line, or one JSON object with the same facts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of turmelo-analyse read by the table of options.
 #include "tools/befehlszeile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of turmelo-analyse, read into what is to be done, and the table of its
 // options from which the reader and the help are made.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What turmelo-analyse says about itself: its usage and options from the table of options,
 // the board format, the output and the exit statuses, and its version.
 #include <string>

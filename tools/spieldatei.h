@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game looked at move by move: for each move the value of the column played and of
 // the best one at the search's depth, and a mark where the player gave away more than
 // Fehlermarge.

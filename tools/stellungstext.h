@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A position typed on the command line as BOARD and an optional PLAYER, and what is wrong
 // with it in words.
 #pragma once

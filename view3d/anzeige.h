@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "3D - Anzeige": a turnable wireframe picture of a snapshot of a position.
 #pragma once
 

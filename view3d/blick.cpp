@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view3d/blick.h"
 
 TBlick Blickrichtung(std::int32_t X, std::int32_t Y, std::int32_t Breite, std::int32_t Hoehe) {

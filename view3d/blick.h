@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewing direction that a drag with the left button sets from the pointer position.
 #pragma once
 

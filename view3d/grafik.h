@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of the 3D view: points of the model, the turn of one point and the
 // orthographic projection to a pixel of the view's client area. Needs no window.
 #pragma once

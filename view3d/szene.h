@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 100-point model of the 3D view: ball places, plate corners, rod feet and heads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of turmelo3d, run as a player would run it: without any display, so
 // that whatever does not exit before Qt starts shows as the "no display" failure.
 #include <gtest/gtest.h>

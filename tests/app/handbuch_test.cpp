@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual pages name the same options as the programs' own help, and read right in the
 // C locale as well as in a UTF-8 one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey: random input to the real program through the X server, as a restless user
 // would give it, drawn from a seeded generator so that a run can be repeated.
 #pragma once

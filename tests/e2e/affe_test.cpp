@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thousand random actions on the real program, and five hundred more with its extras: it
 // must stay live and lean throughout, and end at once, without complaint, when its window is
 // closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the 3D view shows once it has drawn its start view.
 #pragma once
 

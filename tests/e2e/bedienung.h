@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's main window as a user works it: the menus of its bar and the rods of
 // its board, found on the screen and clicked.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program in a real X server, looks at what it shows and closes it as a
 // user would.
 #include <gtest/gtest.h>

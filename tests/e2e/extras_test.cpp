@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Extras" of the real program started with --extras, worked by real clicks and
 // keys in a real X server: take-back and hint, judged by the pixels on the screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's windows under what a window manager does to them: a close request
 // while the Info box is up, a 3D view minimised, covered or closed, and a desktop scaled by 2.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game program, started as a child process with its own environment.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input as from the mouse and the keyboard, and the requests a window manager sends.
 // X11's macros (Status, None, ...) break Qt's headers, which our own header pulls in, so ours
 // comes first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X server (Xvfb) and a client connection to it, for driving the real program
 // from outside: find its windows, look at their pixels, give it mouse and keyboard input,
 // and do to its windows what a window manager does.

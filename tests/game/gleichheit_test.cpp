@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast search against the literal one of the rules, on every kernel path this processor
 // runs and on one and two threads: the value, each move's value, the move chosen, the
 // positions counted and every number drawn must be the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions for the tests, written as lists of cells or as 64-character strings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits on an X display for a shown top-level window with the given title and asks it to
 // close, as a window manager's close button does (WM_DELETE_WINDOW).
 // usage: fenster-schliessen DISPLAY TITLE SECONDS; status 0 once the request is sent.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts turmelo3d in a private X server named only by Qt's -platform and -display options,
 # closes its window as a window manager would and expects it to end with status 0.
 # usage: fensterprobe.sh FENSTER_SCHLIESSEN TURMELO3D

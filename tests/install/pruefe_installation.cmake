@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into an empty folder and compares what arrives with what the game ships,
 # file by file; then runs both installed programs once and looks into the package's
 # documents.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window with the menu "Extras", its board picture as comparable data, and the
 // platform's modal boxes (file dialogs, messages) answered as a user would.
 #pragma once

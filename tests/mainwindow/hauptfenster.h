@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh main window per test, pointer and click input as a user would give it, and a
 // script that acts whenever the running game waits for a human.
 #pragma once

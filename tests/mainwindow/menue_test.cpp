@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without the extras the menus are exactly the designed ones; with them one menu more.
 #include <QAction>
 #include <QMenu>

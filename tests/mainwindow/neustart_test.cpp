@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Neues Spiel starten" chosen while a game runs: the old game goes at once, the new one is
 // played to its end, and chosen again and again it leaves the stack and the heap as they were.
 #include <malloc.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games saved and loaded through the file dialogs, bad files refused, and the move list.
 #include <ostream>
 

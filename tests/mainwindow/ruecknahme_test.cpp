@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking back moves with Ctrl+Z in every player mode and after a won game.
 #include <ostream>
 

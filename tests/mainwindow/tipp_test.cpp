@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint: one of the best moves at depth 6, shown as an aqua rod, without touching the
 // generator the computer draws its tie-breaks from.
 #include "game/tipp.h"

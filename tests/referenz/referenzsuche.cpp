@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/referenz/referenzsuche.h"
 
 #include "game/zufall.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search exactly as the rules describe it, one census per end test and per leaf,
 // built only from TSpiel's public operations: the yardstick for the fast search.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of every window test: one application, drawn off screen, then the tests.
 #include <gtest/gtest.h>
 

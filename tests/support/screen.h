@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers that look at what a window really shows and feed it mouse input.
 #pragma once
 

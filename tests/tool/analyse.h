@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of turmelo-analyse share: the program run with arguments, its output cut
 // into lines and entries, and the boards they give it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // turmelo-analyse --game: a saved game looked at move by move, and the files it refuses.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

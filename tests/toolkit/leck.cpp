@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that loses memory in one of its event handlers, as a fault of ours would. Under
 // the leak check, with the project's suppressions, it must be reported.
 #include <QApplication>

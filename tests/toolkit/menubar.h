@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form with a menu bar, as the main form has one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where windows open: centred with their frame on the free area of the screen, and never
 // with the title bar off the screen. The same tests run on a plain screen and on one of
 // 1280 x 1024 pixels scaled by 2, where the 3D view's window no longer fits.

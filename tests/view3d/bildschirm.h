@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking at what the view window shows, and dragging the mouse over it.
 #pragma once
 
