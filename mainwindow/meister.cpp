@@ -7,10 +7,13 @@
 
 #include "game/loeser_meister.h"
 
+TMeister::TMeister(TComponent* Besitzer) : besitzer_(Besitzer) {}
+
 TMeister::~TMeister() = default;
 
 std::optional<TZug> TMeister::Denke(const TBrett& B, const std::function<void()>& Pumpe,
-                                    const std::function<bool()>& Aufgeben, TBudget Budget) {
+                                    const std::function<bool()>& Aufgeben,
+                                    std::chrono::milliseconds Budget) {
   if (!loeser_) loeser_ = std::make_unique<TLoeser>();
   if (!wecker_) {
     wecker_ = new TTimer(besitzer_);
