@@ -41,20 +41,6 @@ long SpitzeKiB() {
   return -1;
 }
 
-const char* Name(TAusgang A) {
-  switch (A) {
-    case TAusgang::Sieg:
-      return "win";
-    case TAusgang::Remis:
-      return "draw";
-    case TAusgang::Niederlage:
-      return "loss";
-    case TAusgang::Unbekannt:
-      break;
-  }
-  return "?";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,7 +137,7 @@ int main(int argc, char** argv) {
       if (L.Wert.Ausgang == TAusgang::Niederlage) ++wdl[2];
       if (Ausfuehrlich)
         std::printf("  %d %s %d: %s %d plies, %.3f s, %llu nodes\n", n, Brettext(B).c_str(),
-                    int{B.AmZug}, Name(L.Wert.Ausgang), L.Wert.Halbzuege, L.Sekunden,
+                    int{B.AmZug}, Ausgangswort(L.Wert.Ausgang), L.Wert.Halbzuege, L.Sekunden,
                     static_cast<unsigned long long>(L.Knoten));
       std::fflush(stdout);
     }

@@ -255,3 +255,17 @@ TLoesung Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>* Abbruch
   TLoeser Loeser;
   return Loeser.Loese(B, Budget, Abbruch);
 }
+
+const char* Ausgangswort(TAusgang A) {
+  switch (A) {
+    case TAusgang::Sieg:
+      return "win";
+    case TAusgang::Remis:
+      return "draw";
+    case TAusgang::Niederlage:
+      return "loss";
+    case TAusgang::Unbekannt:
+      break;
+  }
+  return "unknown";
+}

@@ -16,6 +16,9 @@
 
 enum class TAusgang : std::uint8_t { Unbekannt, Sieg, Remis, Niederlage };
 
+// "win", "draw", "loss" or "unknown", as the tool and the benchmark print an outcome.
+const char* Ausgangswort(TAusgang A);
+
 // A value for one player: the outcome with best play on both sides, and the plies from the
 // position to the end of the game (the fastest win, the slowest loss; for a draw the plies
 // that fill the board), -1 while unknown.

@@ -44,20 +44,6 @@ TAusgang Verschenkt(const TLoeserwert& Stellung, const TLoeserwert& Zug) {
 
 }  // namespace
 
-const char* Ausgangswort(TAusgang A) {
-  switch (A) {
-    case TAusgang::Sieg:
-      return "win";
-    case TAusgang::Remis:
-      return "draw";
-    case TAusgang::Niederlage:
-      return "loss";
-    case TAusgang::Unbekannt:
-      break;
-  }
-  return "unknown";
-}
-
 void ZeigeLoesung(std::ostream& Aus, const TBrett& B, const TLoesung& L, bool Json) {
   Aus << std::fixed << std::setprecision(3);
   const bool MitBestem = AufDemBrett(L.BesterZug);

@@ -8,9 +8,6 @@
 #include "game/loeser.h"
 #include "game/verlauf.h"
 
-// "win", "draw", "loss" or "unknown".
-const char* Ausgangswort(TAusgang A);
-
 // The moves into the columns of B with room.
 void ZeigeLoesung(std::ostream& Aus, const TBrett& B, const TLoesung& L, bool Json);
 
