@@ -89,7 +89,9 @@ bool Waehle(XSitzung& x, const Hauptfenster& h, Menue menue, int eintrag,
   const auto liste = x.WarteAufMenue(frist);
   if (!liste) return false;
   const QImage bild = x.WarteAufBild(*liste, LetzterEintragDa, frist);
-  const int zeile = liste->Hoehe * (2 * eintrag + 1) / (2 * Eintraege[menue]);
+  const bool extras = h.Eintragsmitte.size() == std::size(Eintraege);
+  const int anzahl = (extras ? EintraegeMitExtras : Eintraege)[menue];
+  const int zeile = liste->Hoehe * (2 * eintrag + 1) / (2 * anzahl);
   const bool frei = DunklerStreifen(bild, zeile - 3, zeile + 3);
   if (gesperrt) *gesperrt = !frei;
   // A greyed entry may come alive while the menu is open (the computer has moved), so it is

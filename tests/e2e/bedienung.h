@@ -16,6 +16,9 @@
 // "Info".
 enum Menue { MenueSpiel, MenueSpieler, MenueStaerke, MenueInfo, MenueExtras };
 inline constexpr int Eintraege[] = {3, 4, 4, 0, 5};
+// With --extras, "Spielstärke" also holds "Meister" and "Extras" ends with "Analyse"; the
+// entries above are the first ones of each, those the monkey chooses from.
+inline constexpr int EintraegeMitExtras[] = {3, 4, 5, 0, 6};
 // The entries of "Spiel", "Spieler" and "Extras".
 enum SpielEintrag { NeuesSpiel, Beenden, Anzeigen };
 enum SpielerEintrag { MenschMensch, MenschComputer, ComputerMensch, ComputerComputer };
