@@ -3,7 +3,19 @@
 # from what `cmake --install` puts in place.
 set(CPACK_PACKAGE_NAME turmelo3d)
 set(CPACK_PACKAGE_VENDOR "3D-Turmelo")
-set(CPACK_PACKAGE_CONTACT "3D-Turmelo maintainers <turmelo3d@example.org>"
+# The maintainer as Debian's own tools find the packager: DEBFULLNAME and DEBEMAIL. Without
+# them the address is one of the names reserved for examples, which marks the package as a
+# local build nobody answers for.
+if(DEFINED ENV{DEBEMAIL} AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
+  if(DEFINED ENV{DEBFULLNAME} AND NOT "$ENV{DEBFULLNAME}" STREQUAL "")
+    set(turmelo_packer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+  else()
+    set(turmelo_packer "3D-Turmelo maintainers <$ENV{DEBEMAIL}>")
+  endif()
+else()
+  set(turmelo_packer "3D-Turmelo maintainers <turmelo3d@example.org>")
+endif()
+set(CPACK_PACKAGE_CONTACT "${turmelo_packer}"
     CACHE STRING "The package's maintainer, as Debian writes it: name <address>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four in a row in three dimensions")
 # Debian shows the description as written, so its lines are kept short here.
