@@ -26,13 +26,11 @@ class TMannschaft {
   }
 
   void Verteile(int Threads, int Anzahl, TAufgabe Aufgabe, const void* Daten) {
+    // A search already using the helpers, or none that the system lets start: every task
+    // runs here.
     std::unique_lock<std::mutex> Allein(Belegt_, std::try_to_lock);
     const int Helfer = Allein.owns_lock() ? std::min(Threads, Anzahl) - 1 : 0;
-    if (Helfer <= 0) {
-      for (int i = 0; i < Anzahl; ++i) Aufgabe(Daten, i);
-      return;
-    }
-    const int Bereit = Stelle(Helfer);
+    const int Bereit = Helfer > 0 ? Stelle(Helfer) : 0;
     if (Bereit == 0) {
       for (int i = 0; i < Anzahl; ++i) Aufgabe(Daten, i);
       return;

@@ -14,22 +14,14 @@
 
 #include "game/textdatei.h"
 #include "tests/game/groessengrenze.h"
+#include "tests/game/testordner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TextFiles : public ::testing::Test {
+class TextFiles : public TTestordner {
  protected:
-  TextFiles() {
-    Ordner = fs::temp_directory_path() /
-             ("turmelo-textfiles-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Ordner);
-    fs::create_directories(Ordner);
-  }
-  ~TextFiles() override { fs::remove_all(Ordner); }
-
   static std::string Inhalt(const fs::path& Pfad) {
     std::ifstream Datei(Pfad, std::ios::binary);
     std::stringstream S;
@@ -42,8 +34,6 @@ class TextFiles : public ::testing::Test {
   long Dateien() const {
     return std::distance(fs::directory_iterator(Ordner), fs::directory_iterator());
   }
-
-  fs::path Ordner;
 };
 
 TEST_F(TextFiles, ReadsWhatWasWrittenUpToTheLimit) {

@@ -10,28 +10,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/game/testordner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class Textdatei : public ::testing::Test {
+class Textdatei : public TTestordner {
  protected:
-  Textdatei() {
-    Ordner = fs::temp_directory_path() /
-             ("turmelo-textdatei-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Ordner);
-    fs::create_directories(Ordner);
-  }
-  ~Textdatei() override { fs::remove_all(Ordner); }
-
   std::string Lege(const char* Name, const std::string& Text) {
     const fs::path Pfad = Ordner / Name;
     std::ofstream(Pfad, std::ios::binary) << Text;
     return Pfad.string();
   }
-
-  fs::path Ordner;
 };
 
 TEST_F(Textdatei, ReadsAFileUpToTheLimitAndRefusesOneByteMore) {
