@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,14 +46,21 @@ TSuchart Suchart(const TAuftrag& A) {
   return Art;
 }
 
-int Suche(const TAuftrag& A) {
+// The position of the command line, or nothing (after saying so) when its game is over and
+// there is nothing to do (Tun: "search", "solve").
+std::optional<TBrett> OffeneStellung(const TAuftrag& A, const char* Tun) {
   const TBrett B = LiesStellung(A.Brett, A.Spieler);
   const TZensus Z = Zensus(B);
-  if (Vorbei(Z, B)) {
-    std::cerr << "turmelo-analyse: the position is already over (" << WarumVorbei(Z)
-              << "), there is nothing to search\n";
-    return SchonVorbei;
-  }
+  if (!Vorbei(Z, B)) return B;
+  std::cerr << "turmelo-analyse: the position is already over (" << WarumVorbei(Z)
+            << "), there is nothing to " << Tun << "\n";
+  return std::nullopt;
+}
+
+int Suche(const TAuftrag& A) {
+  const std::optional<TBrett> Stellung = OffeneStellung(A, "search");
+  if (!Stellung) return SchonVorbei;
+  const TBrett& B = *Stellung;
   Saeen(A);
   const auto Start = std::chrono::steady_clock::now();
   const TAnalyse Ergebnis = Durchsuche(B, A.Tiefe, Suchart(A));
@@ -108,13 +116,9 @@ TBudget Budget(const TAuftrag& A) {
 }
 
 int Loesung(const TAuftrag& A) {
-  const TBrett B = LiesStellung(A.Brett, A.Spieler);
-  const TZensus Z = Zensus(B);
-  if (Vorbei(Z, B)) {
-    std::cerr << "turmelo-analyse: the position is already over (" << WarumVorbei(Z)
-              << "), there is nothing to solve\n";
-    return SchonVorbei;
-  }
+  const std::optional<TBrett> Stellung = OffeneStellung(A, "solve");
+  if (!Stellung) return SchonVorbei;
+  const TBrett& B = *Stellung;
   TLoeser Loeser(Loesereinstellung(A));
   const TLoesung L = Loeser.Loese(B, Budget(A));
   ZeigeLoesung(std::cout, B, L, A.Json);
