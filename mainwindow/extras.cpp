@@ -121,8 +121,8 @@ void TExtras::MI_ZuruecknehmenClick(TObject*) {
 TZug TExtras::Tipp() {
   const TBrett B = partie_.Spiel().Brett;
   if (!tippLoeser_)
-    tippLoeser_ = std::make_unique<TLoeser>(
-        TLoeserEinstellung{.Threads = 1, .Tabellengroesse = std::size_t{16} << 20});
+    tippLoeser_ =
+        std::make_unique<TLoeser>(TLoeserEinstellung{.Threads = 1, .Tabellengroesse = Tipptabelle});
   // The proof on a worker beside the search: the hint waits for the longer of the two.
   TZug Bewiesen = KeinZug;
   std::thread Beweis([&] { Bewiesen = tippLoeser_->Loese(B, Tippbeweiszeit).BesterZug; });

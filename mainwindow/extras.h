@@ -20,6 +20,9 @@
 
 // How long the hint waits for a proof.
 inline constexpr TBudget Tippbeweiszeit{500};
+// The table of the hint's solver, made with the first hint and kept. In half a second on one
+// thread a table of 4 MiB proves as many positions as one of 16 MiB, so the hints hold no more.
+inline constexpr std::size_t Tipptabelle = std::size_t{4} << 20;  // bytes
 
 // A saved game is looked for by its suffix; any other file may be opened as well.
 inline constexpr const char* Partiefilter = "3D-Turmelo-Partie (*.turmelo);;Alle Dateien (*)";

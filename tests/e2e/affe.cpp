@@ -122,7 +122,10 @@ bool Affe::WaehleAusMenue() {
   const Menue menue = wahl < 4 ? MenueSpiel : wahl < 7 ? MenueSpieler : MenueStaerke;
   const int eintrag = menue == MenueSpiel ? NeuesSpiel : Zufall(Eintraege[menue]);
   Notiere("menu " + std::to_string(menue) + ", entry " + std::to_string(eintrag));
-  if (!Waehle(x_, h_, menue, eintrag, frist_)) return Scheitere("the menu did not open");
+  bool gesperrt = false;
+  if (!Waehle(x_, h_, menue, eintrag, frist_, &gesperrt)) return Scheitere("the menu did not open");
+  // These menus grey none of their entries: a grey one means the menu's picture was misread.
+  if (gesperrt) return Scheitere("an entry that is never greyed out looked so, and was not chosen");
   return true;
 }
 
@@ -157,7 +160,10 @@ bool Affe::BedieneInfobox() {
 
 bool Affe::ZeigeAnsicht() {
   Notiere("Anzeigen");
-  if (!Waehle(x_, h_, MenueSpiel, Anzeigen, frist_)) return Scheitere("the menu did not open");
+  bool gesperrt = false;
+  if (!Waehle(x_, h_, MenueSpiel, Anzeigen, frist_, &gesperrt))
+    return Scheitere("the menu did not open");
+  if (gesperrt) return Scheitere("\"Anzeigen\", never greyed out, looked so and was not chosen");
   if (!ansicht_) {
     ansicht_ = x_.WarteAufFenster("3D - Anzeige", frist_);
     if (!ansicht_) return Scheitere("no 3D view appeared");

@@ -27,6 +27,10 @@ class Affe {
   // Closes the Info box if it is up and opens and closes a menu: false if the program does
   // not answer in time.
   bool Antwortet();
+  // With the extras, before the random actions: a game of two humans and a hint in it, so that
+  // the table the program makes with the first hint and keeps is there from the start and
+  // counts in the first half of the run, wherever the monkey's own first hint falls.
+  bool Aufwaermen();
 
   const Hauptfenster& Haupt() const { return h_; }
   int Handlungen() const { return handlungen_; }

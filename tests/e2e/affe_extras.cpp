@@ -34,6 +34,18 @@ void Affe::LegeBeispieleAn() {
   for (const Beispiel& b : Beispiele) std::ofstream(ordner_ + "/" + b.Name) << b.Inhalt;
 }
 
+bool Affe::Aufwaermen() {
+  Notiere("warming up: two humans, a new game and a hint");
+  bool gesperrt = false;
+  if (!Waehle(x_, h_, MenueSpieler, MenschMensch, frist_) ||
+      !Waehle(x_, h_, MenueSpiel, NeuesSpiel, frist_) ||
+      !Waehle(x_, h_, MenueExtras, Tipp, frist_, &gesperrt))
+    return Scheitere("the menu did not open");
+  if (gesperrt) return Scheitere("no hint at the start of a game of two humans");
+  // The hint is thought out inside the click; the program answers once it is given.
+  return Antwortet();
+}
+
 bool Affe::ZuglisteDa() {
   return zugliste_ && x_.Sichtbar(zugliste_->Fenster);
 }

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,7 +28,8 @@ constexpr int HandlungenMitExtras = 500;
 constexpr int Pruefabstand = 25;  // actions between two checks that the program answers
 constexpr auto Frist = 30s;       // for every answer the program owes
 // Once the first half of the run has shown every window and filled the caches, the resident
-// memory may grow only this much in the second half: far less than fifty games' shapes.
+// memory may grow only this much in the second half: far less than fifty games' shapes. The
+// hint's solver table, made with the first hint, is there from the start (Affe::Aufwaermen).
 constexpr long SpeicherZuwachsKiB = 8 * 1024;
 
 std::map<std::string, std::string> Umgebung(const XSitzung& x) {
@@ -43,17 +43,11 @@ std::map<std::string, std::string> Umgebung(const XSitzung& x) {
   return umgebung;
 }
 
-// The seed given, else the fixed one of a monkey that has one, else a fresh one.
-std::uint64_t Saat(std::optional<std::uint64_t> fest = {}) {
+// The seed given, else a fresh one.
+std::uint64_t Saat() {
   if (const char* gegeben = std::getenv("TURMELO_MONKEY_SEED")) return std::stoull(gegeben);
-  return fest ? *fest : std::random_device{}();
+  return std::random_device{}();
 }
-
-// The monkey of the extras plays one known game of actions until two faults it found are
-// mended: the 3D view that "Anzeigen" does not bring back after a closed view and an Info box
-// (seed 11), and 16 MB more resident memory in the second half of a run (seed 21). With
-// TURMELO_MONKEY_SEED it takes any other.
-constexpr std::uint64_t SaatMitExtras = 12;
 
 // A fresh folder for the games the monkey saves, removed with everything in it at the end.
 class Ordner {
@@ -76,7 +70,7 @@ class Ordner {
 // often that it still answers, then judges its memory and closes it.
 void LasseAffeLos(int handlungen, const std::string& ordner = "") {
   const bool extras = !ordner.empty();
-  const std::uint64_t saat = extras ? Saat(SaatMitExtras) : Saat();
+  const std::uint64_t saat = Saat();
   std::cout << "monkey seed " << saat << "\n";
   testing::Test::RecordProperty("Seed", std::to_string(saat));
   XSitzung x;
@@ -85,6 +79,9 @@ void LasseAffeLos(int handlungen, const std::string& ordner = "") {
   const auto h = FindeHauptfenster(x, 1, 30s, extras);
   ASSERT_TRUE(h) << "no main window with all its menus appeared";
   Affe affe(x, *h, saat, Frist, ordner);
+  if (extras) {
+    ASSERT_TRUE(affe.Aufwaermen()) << affe.Fehler() << "\n" << x.Beschreibung();
+  }
 
   std::vector<long> speicher;
   const auto anfang = steady_clock::now();

@@ -37,10 +37,23 @@ bool DunklerStreifen(const QImage& b, int von, int bis) {
   return false;
 }
 
-// A menu takes its click once it shows its last entry. A menu just mapped is black until it
-// has painted itself, so its light background must show too, beside the entries' text.
+// Whether the menu has drawn its frame: one darker line all round its light face. Until a
+// menu just mapped has painted itself, its window shows what lies below it (black, or the
+// board with its balls, light and dark like a menu).
+bool RahmenGemalt(const QImage& b) {
+  const QRgb rahmen = b.pixel(0, 0);
+  if (qGray(rahmen) >= qGray(b.pixel(b.width() - 3, b.height() / 2))) return false;
+  for (int x = 0; x < b.width(); ++x)
+    if (b.pixel(x, 0) != rahmen || b.pixel(x, b.height() - 1) != rahmen) return false;
+  for (int y = 0; y < b.height(); ++y)
+    if (b.pixel(0, y) != rahmen || b.pixel(b.width() - 1, y) != rahmen) return false;
+  return true;
+}
+
+// A menu takes its click once it shows its last entry: framed, on its light background, with
+// the entries' text.
 bool LetzterEintragDa(const QImage& b) {
-  return qGray(b.pixel(b.width() - 3, b.height() / 2)) > 200 &&
+  return qGray(b.pixel(b.width() - 3, b.height() / 2)) > 200 && RahmenGemalt(b) &&
          DunklerStreifen(b, b.height() * 2 / 3, b.height());
 }
 
