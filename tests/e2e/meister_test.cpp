@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto Frist = 20s;
+constexpr auto Frist = Geduld;
 
 constexpr QRgb Gelb = qRgb(255, 255, 0);
 constexpr QRgb Limone = qRgb(0, 255, 0);
@@ -81,7 +81,7 @@ TVerlauf SpaetePartie(int Schritt, std::size_t Baelle) {
 class MeisterUndAnalyse : public testing::Test {
  protected:
   void SetUp() override {
-    h_ = FindeHauptfenster(x_, 1, 30s, true);
+    h_ = FindeHauptfenster(x_, 1, Frist, true);
     ASSERT_TRUE(h_) << "no window \"3D-Turmelo\" with five menus appeared";
   }
 
