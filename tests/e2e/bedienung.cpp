@@ -37,11 +37,22 @@ bool DunklerStreifen(const QImage& b, int von, int bis) {
   return false;
 }
 
-// A menu takes its click once it shows its last entry. A menu just mapped is black until it
-// has painted itself, so its light background must show too, beside the entries' text.
+// A menu takes its click once it shows its last entry. A menu just mapped shows what lay below
+// it until it has painted itself, and the board below may pass for text: a painted menu has a
+// frame of one darker colour all round its light inside, which nothing below it draws.
 bool LetzterEintragDa(const QImage& b) {
-  return qGray(b.pixel(b.width() - 3, b.height() / 2)) > 200 &&
-         DunklerStreifen(b, b.height() * 2 / 3, b.height());
+  const int w = b.width(), h = b.height();
+  if (w < 8 || h < 8) return false;
+  const QRgb rahmen = b.pixel(0, 0);
+  if (qGray(rahmen) > 200) return false;
+  for (int x = 0; x < w; ++x)
+    if (b.pixel(x, 0) != rahmen || b.pixel(x, h - 1) != rahmen) return false;
+  for (int y = 0; y < h; ++y)
+    if (b.pixel(0, y) != rahmen || b.pixel(w - 1, y) != rahmen) return false;
+  for (const QPoint innen :
+       {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h / 2)})
+    if (qGray(b.pixel(innen)) <= 200) return false;
+  return DunklerStreifen(b, h * 2 / 3, h);
 }
 
 // Where a menu's caption sits on the bar: "Extras", when there, pushes "Info" one place on.

@@ -155,6 +155,8 @@ TEST_F(Extras, HintByTheMenuAndItsKeyMarksTheWinningRodAndATakeBackEndsTheCeremo
   EXPECT_TRUE(Warte([&](const QImage& b) {
     return Stab(b, *h_, 1, 1) == Limone && StaebeIn(b, *h_, Aqua) == 0;
   }));
+  // The key goes where the focus is, which a window manager gives the window clicked last.
+  ASSERT_TRUE(x_.Fokussiere(h_->Lage, Frist)) << "the main window took no focus";
   x_.Tippe("h");
   EXPECT_TRUE(Warte(NurSiegstabAqua)) << "the key H gave no hint";
 
