@@ -55,6 +55,18 @@ bool LetzterEintragDa(const QImage& b) {
   return DunklerStreifen(b, h * 2 / 3, h);
 }
 
+// Whether the outermost pixels of the picture all have the one light colour of a box's
+// surface.
+bool RandEinfarbig(const QImage& b) {
+  const QRgb flaeche = b.pixel(0, 0);
+  if (qGray(flaeche) < 200) return false;
+  for (int x = 0; x < b.width(); ++x)
+    if (b.pixel(x, 0) != flaeche || b.pixel(x, b.height() - 1) != flaeche) return false;
+  for (int y = 0; y < b.height(); ++y)
+    if (b.pixel(0, y) != flaeche || b.pixel(b.width() - 1, y) != flaeche) return false;
+  return true;
+}
+
 // Where a menu's caption sits on the bar: "Extras", when there, pushes "Info" one place on.
 int Mitte(const Hauptfenster& h, Menue menue) {
   const bool extras = h.Eintragsmitte.size() == std::size(Eintraege);
@@ -177,14 +189,14 @@ std::optional<FensterLage> MeldungOderAntwort(XSitzung& x, const Hauptfenster& h
 
 bool KlickeOk(XSitzung& x, const FensterLage& box, std::chrono::milliseconds frist) {
   // The button is the lowest thing written in the box; its label is the dark text there. Until
-  // the box has painted itself, its window shows what lay below it.
+  // the box has painted itself, its window shows what lay below it, the board say, with dark
+  // spots of its own: the painted box has a margin of its light surface all round.
   QPoint ok(-1, -1);
   x.WarteAufBild(
       box,
       [&](const QImage& b) {
         if (!x.Sichtbar(box.Fenster)) return true;
-        const QRgb flaeche = b.pixel(1, 1);
-        if (qGray(flaeche) < 200 || b.pixel(1, b.height() - 2) != flaeche) return false;
+        if (!RandEinfarbig(b)) return false;
         for (int y = b.height() - 1; y >= b.height() / 2 && ok.x() < 0; --y)
           for (int xx = 0; xx < b.width() && ok.x() < 0; ++xx)
             if (qGray(b.pixel(xx, y)) < 80) ok = QPoint(xx, y);
