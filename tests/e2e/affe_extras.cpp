@@ -89,7 +89,9 @@ bool Affe::DrueckeExtrataste() {
   const char* taste = Zufall(2) == 0 ? "Control_L+z" : "h";
   Notiere(std::string("key ") + taste + " in the main window");
   // The keys of the menu work where the main window has the focus, which a window manager
-  // gives it on a click.
+  // gives it on a click. A click the program has not yet taken (on the 3D view, say) would
+  // take the focus back after the keys, so the program catches up first.
+  if (!Antwortet()) return false;
   if (!x_.Fokussiere(h_.Lage, frist_)) return Scheitere("the main window took no focus");
   x_.Tippe(taste);
   return true;
@@ -124,6 +126,7 @@ bool Affe::Dateidialog(bool speichern) {
                ? "the close button"
                : auftrag.Datei + (auftrag.Ersetzen ? ", replacing it" : ", not replacing it")));
   if (perTaste) {
+    if (!Antwortet()) return false;  // as for the other keys
     if (!x_.Fokussiere(h_.Lage, frist_)) return Scheitere("the main window took no focus");
     x_.Tippe(speichern ? "Control_L+s" : "Control_L+o");
   } else if (!Waehle(x_, h_, MenueExtras, speichern ? Speichern : Laden, frist_)) {

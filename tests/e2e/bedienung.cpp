@@ -37,24 +37,34 @@ bool DunklerStreifen(const QImage& b, int von, int bis) {
   return false;
 }
 
-// Whether the menu has drawn its frame: one darker line all round its light face. Until a
-// menu just mapped has painted itself, its window shows what lies below it (black, or the
-// board with its balls, light and dark like a menu).
-bool RahmenGemalt(const QImage& b) {
+// A menu takes its click once it shows its last entry. A menu just mapped shows what lay below
+// it until it has painted itself, and the board below may pass for text: a painted menu has a
+// frame of one darker colour all round its light inside, which nothing below it draws.
+bool LetzterEintragDa(const QImage& b) {
+  const int w = b.width(), h = b.height();
+  if (w < 8 || h < 8) return false;
   const QRgb rahmen = b.pixel(0, 0);
-  if (qGray(rahmen) >= qGray(b.pixel(b.width() - 3, b.height() / 2))) return false;
-  for (int x = 0; x < b.width(); ++x)
-    if (b.pixel(x, 0) != rahmen || b.pixel(x, b.height() - 1) != rahmen) return false;
-  for (int y = 0; y < b.height(); ++y)
-    if (b.pixel(0, y) != rahmen || b.pixel(b.width() - 1, y) != rahmen) return false;
-  return true;
+  if (qGray(rahmen) > 200) return false;
+  for (int x = 0; x < w; ++x)
+    if (b.pixel(x, 0) != rahmen || b.pixel(x, h - 1) != rahmen) return false;
+  for (int y = 0; y < h; ++y)
+    if (b.pixel(0, y) != rahmen || b.pixel(w - 1, y) != rahmen) return false;
+  for (const QPoint innen :
+       {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h / 2)})
+    if (qGray(b.pixel(innen)) <= 200) return false;
+  return DunklerStreifen(b, h * 2 / 3, h);
 }
 
-// A menu takes its click once it shows its last entry: framed, on its light background, with
-// the entries' text.
-bool LetzterEintragDa(const QImage& b) {
-  return qGray(b.pixel(b.width() - 3, b.height() / 2)) > 200 && RahmenGemalt(b) &&
-         DunklerStreifen(b, b.height() * 2 / 3, b.height());
+// Whether the outermost pixels of the picture all have the one light colour of a box's
+// surface.
+bool RandEinfarbig(const QImage& b) {
+  const QRgb flaeche = b.pixel(0, 0);
+  if (qGray(flaeche) < 200) return false;
+  for (int x = 0; x < b.width(); ++x)
+    if (b.pixel(x, 0) != flaeche || b.pixel(x, b.height() - 1) != flaeche) return false;
+  for (int y = 0; y < b.height(); ++y)
+    if (b.pixel(0, y) != flaeche || b.pixel(b.width() - 1, y) != flaeche) return false;
+  return true;
 }
 
 // Where a menu's caption sits on the bar: "Extras", when there, pushes "Info" one place on.
@@ -179,14 +189,14 @@ std::optional<FensterLage> MeldungOderAntwort(XSitzung& x, const Hauptfenster& h
 
 bool KlickeOk(XSitzung& x, const FensterLage& box, std::chrono::milliseconds frist) {
   // The button is the lowest thing written in the box; its label is the dark text there. Until
-  // the box has painted itself, its window shows what lay below it.
+  // the box has painted itself, its window shows what lay below it, the board say, with dark
+  // spots of its own: the painted box has a margin of its light surface all round.
   QPoint ok(-1, -1);
   x.WarteAufBild(
       box,
       [&](const QImage& b) {
         if (!x.Sichtbar(box.Fenster)) return true;
-        const QRgb flaeche = b.pixel(1, 1);
-        if (qGray(flaeche) < 200 || b.pixel(1, b.height() - 2) != flaeche) return false;
+        if (!RandEinfarbig(b)) return false;
         for (int y = b.height() - 1; y >= b.height() / 2 && ok.x() < 0; --y)
           for (int xx = 0; xx < b.width() && ok.x() < 0; ++xx)
             if (qGray(b.pixel(xx, y)) < 80) ok = QPoint(xx, y);

@@ -11,6 +11,11 @@
 
 #include "tests/e2e/x_session.h"
 
+// How long the program may take for anything it owes a user: a window, a box, a menu, a
+// picture. Every wait ends as soon as the state is there, so a generous limit costs nothing
+// when all goes well, and a machine busy with other work still gets there.
+inline constexpr std::chrono::seconds Geduld{60};
+
 // The menus of the bar and how many entries each opens ("Info" opens none: it is chosen on
 // the bar itself). Started with --extras, the bar holds "Extras" between "Spielstärke" and
 // "Info".

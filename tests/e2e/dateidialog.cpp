@@ -12,15 +12,11 @@ bool Scheitere(std::string& fehler, std::string was) {
   return false;
 }
 
-// The list of completions that typing a name brings up may stay on the screen after the
-// dialog has gone, holding the mouse: the next click only closes it. A user's click on the bare
-// desktop does that.
-bool RaeumeAuf(XSitzung& x, std::chrono::milliseconds frist, std::string& fehler) {
-  for (const unsigned long liste : x.Oben(true)) {
-    x.Klicke(x.Bildschirmbreite() - 1, x.Bildschirmhoehe() - 1);
-    if (!x.WarteBis([&] { return !x.Sichtbar(liste); }, frist))
-      return Scheitere(fehler, "the list of completions stayed after the dialog");
-  }
+// The list of completions that typing a name brings up goes with the dialog. One left on the
+// screen would hold the mouse, and the next click would only close it.
+bool KeineListeBleibt(XSitzung& x, std::chrono::milliseconds frist, std::string& fehler) {
+  if (!x.WarteBis([&] { return x.Oben(true).empty(); }, frist))
+    return Scheitere(fehler, "the list of completions stayed after the dialog");
   return true;
 }
 
@@ -46,6 +42,10 @@ bool BedieneDateidialog(XSitzung& x, const FensterLage& dialog, const Dateiauftr
       // A name from the last time stands in the field; the new one replaces all of it.
       x.Tippe("Control_L+a");
       x.Schreibe(auftrag.Datei);
+      // The name is one the folder holds: Return goes in once the list offers it, as a user
+      // sees it before pressing the key.
+      if (auftrag.Ergaenzt && !x.WarteBis([&] { return !x.Oben(true).empty(); }, frist))
+        return Scheitere(fehler, "no list of completions came up");
       x.Tippe("Return");
       break;
   }
@@ -60,7 +60,7 @@ bool BedieneDateidialog(XSitzung& x, const FensterLage& dialog, const Dateiauftr
       },
       frist);
   if (!weiter) return Scheitere(fehler, "the dialog stayed");
-  if (!x.Sichtbar(dialog.Fenster)) return RaeumeAuf(x, frist, fehler);
+  if (!x.Sichtbar(dialog.Fenster)) return KeineListeBleibt(x, frist, fehler);
 
   if (!x.Fokussiere(*frage, frist)) return Scheitere(fehler, "the box did not take the focus");
   // The box's default is "no"; Tab moves to "yes", and a warning has only its one button.
@@ -73,5 +73,5 @@ bool BedieneDateidialog(XSitzung& x, const FensterLage& dialog, const Dateiauftr
   x.SchliesseFenster(dialog);
   if (!x.WarteBis([&] { return !x.Sichtbar(dialog.Fenster); }, frist))
     return Scheitere(fehler, "the dialog stayed after its box");
-  return RaeumeAuf(x, frist, fehler);
+  return KeineListeBleibt(x, frist, fehler);
 }

@@ -15,9 +15,11 @@ struct Dateiauftrag {
   Dialogschluss Schluss = Dialogschluss::Eingabe;
   std::string Datei;      // the full name typed, for Eingabe
   bool Ersetzen = false;  // the answer to "replace it?": yes, or the default no
+  bool Ergaenzt = false;  // the name is of a file there: the list of completions offers it
 };
 
 // Works the dialog, which is up, as `auftrag` says and waits until it has gone. False with
-// `fehler` set if the dialog did not take the focus, or it or one of its boxes stayed.
+// `fehler` set if the dialog did not take the focus, or it, one of its boxes or its list of
+// completions stayed.
 bool BedieneDateidialog(XSitzung& x, const FensterLage& dialog, const Dateiauftrag& auftrag,
                         std::chrono::milliseconds frist, std::string& fehler);

@@ -36,12 +36,12 @@ TEST(EndToEnd, ShowsTheBoardOpensTheViewAndEndsWhenClosed) {
   XSitzung x;
   Programm spiel(TURMELO_PROGRAMM, {{"DISPLAY", x.Anzeige()}, {"QT_QPA_PLATFORM", "xcb"}});
 
-  const auto h = FindeHauptfenster(x, 1, 30s);
+  const auto h = FindeHauptfenster(x, 1, Geduld);
   ASSERT_TRUE(h) << "no window \"3D-Turmelo\" with its four menus appeared";
   EXPECT_EQ(h->Lage.Breite, ClientBreite);
 
   QImage bild = x.WarteAufBild(
-      h->Lage, [&](const QImage& b) { return AlleStaebeOliv(*h, b); }, 20s);
+      h->Lage, [&](const QImage& b) { return AlleStaebeOliv(*h, b); }, Geduld);
   bild.save(QString::fromStdString(Artefakt("hauptfenster.png")));
   EXPECT_TRUE(AlleStaebeOliv(*h, bild)) << "see " << Artefakt("hauptfenster.png");
   // Between the rods lies the bare form.
@@ -49,17 +49,17 @@ TEST(EndToEnd, ShowsTheBoardOpensTheViewAndEndsWhenClosed) {
   EXPECT_NE(flaeche, Oliv);
   EXPECT_EQ(bild.pixel(60, h->MenueHoehe + 230), flaeche);
 
-  ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, 10s)) << "the menu \"Spiel\" did not open";
-  const auto ansicht = WarteAufAnsicht(x, 20s);
+  ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, Geduld)) << "the menu \"Spiel\" did not open";
+  const auto ansicht = WarteAufAnsicht(x, Geduld);
   ASSERT_TRUE(ansicht) << "no window \"3D - Anzeige\" appeared";
   EXPECT_EQ(ansicht->Breite, 665);
   EXPECT_EQ(ansicht->Hoehe, 543);
-  bild = x.WarteAufBild(*ansicht, AnsichtGezeichnet, 20s);
+  bild = x.WarteAufBild(*ansicht, AnsichtGezeichnet, Geduld);
   bild.save(QString::fromStdString(Artefakt("ansicht.png")));
   EXPECT_TRUE(AnsichtGezeichnet(bild)) << "see " << Artefakt("ansicht.png");
 
   x.SchliesseFenster(h->Lage);
-  const auto ende = spiel.WarteAufEnde(20s);
+  const auto ende = spiel.WarteAufEnde(Geduld);
   ASSERT_TRUE(ende) << "the program did not end after its main window was closed";
   EXPECT_TRUE(ende->Normal);
   EXPECT_EQ(ende->Status, 0) << ende->Fehlerausgabe;
@@ -72,7 +72,7 @@ TEST(EndToEnd, WithoutADisplayTheProgramSaysSoInOneLine) {
   };
   for (const auto& umgebung : faelle) {
     Programm spiel(TURMELO_PROGRAMM, umgebung);
-    const auto ende = spiel.WarteAufEnde(20s);
+    const auto ende = spiel.WarteAufEnde(Geduld);
     ASSERT_TRUE(ende);
     const std::string& text = ende->Fehlerausgabe;
     SCOPED_TRACE(text);

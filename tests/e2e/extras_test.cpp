@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto Frist = 20s;
+constexpr auto Frist = Geduld;
 
 constexpr QRgb Oliv = qRgb(128, 128, 0);
 constexpr QRgb Gelb = qRgb(255, 255, 0);
@@ -60,7 +60,7 @@ int StaebeIn(const QImage& b, const Hauptfenster& h, QRgb Farbe) {
 class Extras : public testing::Test {
  protected:
   void SetUp() override {
-    h_ = FindeHauptfenster(x_, 1, 30s, true);
+    h_ = FindeHauptfenster(x_, 1, Frist, true);
     ASSERT_TRUE(h_) << "no window \"3D-Turmelo\" with five menus appeared";
     ASSERT_TRUE(Waehle(x_, *h_, MenueSpieler, MenschMensch, Frist));
     ASSERT_TRUE(Waehle(x_, *h_, MenueSpiel, NeuesSpiel, Frist));
@@ -155,6 +155,8 @@ TEST_F(Extras, HintByTheMenuAndItsKeyMarksTheWinningRodAndATakeBackEndsTheCeremo
   EXPECT_TRUE(Warte([&](const QImage& b) {
     return Stab(b, *h_, 1, 1) == Limone && StaebeIn(b, *h_, Aqua) == 0;
   }));
+  // The key goes where the focus is, which a window manager gives the window clicked last.
+  ASSERT_TRUE(x_.Fokussiere(h_->Lage, Frist)) << "the main window took no focus";
   x_.Tippe("h");
   EXPECT_TRUE(Warte(NurSiegstabAqua)) << "the key H gave no hint";
 

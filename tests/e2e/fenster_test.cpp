@@ -26,19 +26,19 @@ std::map<std::string, std::string> Umgebung(const XSitzung& x, const std::string
 TEST(Windows, ACloseWhileTheInfoBoxIsUpIsRefusedAndOneAfterOkEndsTheProgramAtOnce) {
   XSitzung x;
   Programm spiel(TURMELO_PROGRAMM, Umgebung(x));
-  const auto h = FindeHauptfenster(x, 1, 30s);
+  const auto h = FindeHauptfenster(x, 1, Geduld);
   ASSERT_TRUE(h);
-  ASSERT_TRUE(Waehle(x, *h, MenueInfo, 0, 10s));
-  const auto box = WarteAufInfobox(x, *h, 10s);
+  ASSERT_TRUE(Waehle(x, *h, MenueInfo, 0, Geduld));
+  const auto box = WarteAufInfobox(x, *h, Geduld);
   ASSERT_TRUE(box) << "no Info box appeared";
 
   x.SchliesseFenster(h->Lage);
   // The program takes the click after the close request, so once the box is gone the request
   // has had its answer.
-  ASSERT_TRUE(KlickeOk(x, *box, 10s));
-  ASSERT_TRUE(x.WarteBis([&] { return !x.Sichtbar(box->Fenster); }, 10s)) << "the box stayed";
+  ASSERT_TRUE(KlickeOk(x, *box, Geduld));
+  ASSERT_TRUE(x.WarteBis([&] { return !x.Sichtbar(box->Fenster); }, Geduld)) << "the box stayed";
   EXPECT_TRUE(x.Sichtbar(h->Lage.Fenster)) << "the main window closed while the box was up";
-  EXPECT_TRUE(Antwortet(x, *h, 10s));
+  EXPECT_TRUE(Antwortet(x, *h, Geduld));
   EXPECT_FALSE(spiel.WarteAufEnde(0ms)) << "the program ended while the box was up";
 
   x.SchliesseFenster(h->Lage);
@@ -58,10 +58,10 @@ class ViewBroughtBack : public ::testing::TestWithParam<Zustand> {};
 TEST_P(ViewBroughtBack, ByAnzeigenOnTopWithTheFocusAndItsPicture) {
   XSitzung x;
   Programm spiel(TURMELO_PROGRAMM, Umgebung(x));
-  auto h = FindeHauptfenster(x, 1, 30s);
+  auto h = FindeHauptfenster(x, 1, Geduld);
   ASSERT_TRUE(h);
-  ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, 10s));
-  auto ansicht = WarteAufAnsicht(x, 20s);
+  ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, Geduld));
+  auto ansicht = WarteAufAnsicht(x, Geduld);
   ASSERT_TRUE(ansicht);
   // Side by side, so that the main window's menu can be reached.
   x.Verschiebe(h->Lage, 0, 0);
@@ -71,17 +71,17 @@ TEST_P(ViewBroughtBack, ByAnzeigenOnTopWithTheFocusAndItsPicture) {
 
   // At a hand's pace: the program has settled before the window manager acts, and has heard
   // of it before "Anzeigen" is chosen.
-  ASSERT_TRUE(Antwortet(x, *h, 10s));
+  ASSERT_TRUE(Antwortet(x, *h, Geduld));
   GetParam().Herbei(x, *ansicht);
-  ASSERT_TRUE(Antwortet(x, *h, 10s));
-  ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, 10s));
+  ASSERT_TRUE(Antwortet(x, *h, Geduld));
+  ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, Geduld));
   const auto angeklickt = steady_clock::now();
   const bool zurueck = x.WarteBis(
       [&] {
         return x.Sichtbar(ansicht->Fenster) && x.Oberstes() == ansicht->Fenster &&
                x.Fokus() == ansicht->Fenster;
       },
-      10s);
+      Geduld);
   RecordProperty(
       "MillisecondsUntilBack",
       std::to_string(duration_cast<milliseconds>(steady_clock::now() - angeklickt).count()));
@@ -89,7 +89,7 @@ TEST_P(ViewBroughtBack, ByAnzeigenOnTopWithTheFocusAndItsPicture) {
                        << (x.Oberstes() == ansicht->Fenster) << ", focus "
                        << (x.Fokus() == ansicht->Fenster);
   const FensterLage jetzt = x.Lage(ansicht->Fenster);
-  EXPECT_TRUE(AnsichtGezeichnet(x.WarteAufBild(jetzt, AnsichtGezeichnet, 10s)));
+  EXPECT_TRUE(AnsichtGezeichnet(x.WarteAufBild(jetzt, AnsichtGezeichnet, Geduld)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Zustand{"Minimised",
                               [](XSitzung& x, const FensterLage& ansicht) {
                                 x.Minimiere(ansicht);
-                                ASSERT_TRUE(
-                                    x.WarteBis([&] { return !x.Sichtbar(ansicht.Fenster); }, 10s));
+                                ASSERT_TRUE(x.WarteBis([&] { return !x.Sichtbar(ansicht.Fenster); },
+                                                       Geduld));
                               }},
                       Zustand{"Closed",
                               [](XSitzung& x, const FensterLage& ansicht) {
                                 x.SchliesseFenster(ansicht);
-                                ASSERT_TRUE(
-                                    x.WarteBis([&] { return !x.Sichtbar(ansicht.Fenster); }, 10s));
+                                ASSERT_TRUE(x.WarteBis([&] { return !x.Sichtbar(ansicht.Fenster); },
+                                                       Geduld));
                               }},
                       Zustand{"Covered",
                               [](XSitzung& x, const FensterLage& ansicht) {
@@ -143,20 +143,20 @@ std::string Lagetext(const FensterLage& f) {
 TEST(Windows, OnADesktopScaledByTwoEveryWindowOpensWithItsTitleBarOnTheScreen) {
   XSitzung x;
   Programm spiel(TURMELO_PROGRAMM, Umgebung(x, "2"));
-  const auto h = FindeHauptfenster(x, 2, 30s);
+  const auto h = FindeHauptfenster(x, 2, Geduld);
   ASSERT_TRUE(h);
   ErwarteAufDemSchirm(x, h->Lage, 2, "main window");
 
-  ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, 10s));
-  const auto ansicht = WarteAufAnsicht(x, 20s);
+  ASSERT_TRUE(Waehle(x, *h, MenueSpiel, Anzeigen, Geduld));
+  const auto ansicht = WarteAufAnsicht(x, Geduld);
   ASSERT_TRUE(ansicht);
   ErwarteAufDemSchirm(x, *ansicht, 2, "3D view");
   // Its turn buttons, in the top-left corner, are on the screen.
   EXPECT_LT(ansicht->Links + 184 * 2, x.Bildschirmbreite());
 
   x.Hebe(h->Lage);
-  ASSERT_TRUE(Waehle(x, *h, MenueInfo, 0, 10s));
-  const auto box = WarteAufInfobox(x, *h, 10s);
+  ASSERT_TRUE(Waehle(x, *h, MenueInfo, 0, Geduld));
+  const auto box = WarteAufInfobox(x, *h, Geduld);
   if (!box) x.Bildschirm().save(TURMELO_ARTEFAKTE "/skaliert.png");
   ASSERT_TRUE(box) << "no Info box; see " TURMELO_ARTEFAKTE "/skaliert.png\n" << x.Beschreibung();
   ErwarteAufDemSchirm(x, *box, 2, "Info box");
@@ -164,10 +164,10 @@ TEST(Windows, OnADesktopScaledByTwoEveryWindowOpensWithItsTitleBarOnTheScreen) {
   RecordProperty("MainWindow", Lagetext(h->Lage));
   RecordProperty("View", Lagetext(*ansicht));
   RecordProperty("InfoBox", Lagetext(*box));
-  ASSERT_TRUE(KlickeOk(x, *box, 10s));
-  ASSERT_TRUE(x.WarteBis([&] { return !x.Sichtbar(box->Fenster); }, 10s));
+  ASSERT_TRUE(KlickeOk(x, *box, Geduld));
+  ASSERT_TRUE(x.WarteBis([&] { return !x.Sichtbar(box->Fenster); }, Geduld));
   x.SchliesseFenster(h->Lage);
-  const auto ende = spiel.WarteAufEnde(20s);
+  const auto ende = spiel.WarteAufEnde(Geduld);
   ASSERT_TRUE(ende);
   EXPECT_EQ(ende->Status, 0) << ende->Fehlerausgabe;
 }

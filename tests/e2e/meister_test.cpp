@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto Frist = 20s;
+constexpr auto Frist = Geduld;
 
 constexpr QRgb Gelb = qRgb(255, 255, 0);
 constexpr QRgb Limone = qRgb(0, 255, 0);
@@ -27,9 +27,8 @@ constexpr QRgb Rot = qRgb(255, 0, 0);
 constexpr QRgb Weiss = qRgb(255, 255, 255);
 
 // With the extras the strength menu has "Meister" as its fifth entry, and "Extras" has
-// "Analyse" as its sixth; the bar holds Spiel, Spieler, Spielstärke, Extras, Info.
-constexpr int StaerkePlatz = 2, StaerkeEintraege = 5, Meister = 4;
-constexpr int ExtrasPlatz = 3, ExtrasEintraege = 6, Analyse = 5;
+// "Analyse" as its sixth.
+constexpr int Meister = 4, Analyse = 5;
 
 // The analysis window's fields and the colours of a proven win, loss and draw.
 constexpr int Rand = 4, Feldbreite = 130, Feldhoehe = 44, Kopfhoehe = 34;
@@ -81,29 +80,14 @@ TVerlauf SpaetePartie(int Schritt, std::size_t Baelle) {
 class MeisterUndAnalyse : public testing::Test {
  protected:
   void SetUp() override {
-    h_ = FindeHauptfenster(x_, 1, 30s, true);
+    h_ = FindeHauptfenster(x_, 1, Frist, true);
     ASSERT_TRUE(h_) << "no window \"3D-Turmelo\" with five menus appeared";
   }
 
-  // Chooses an entry of a menu on the bar as a click does.
-  bool WaehleEintrag(int Platz, int Eintrag, int Anzahl) {
-    x_.Klicke(h_->Lage.Links + h_->Eintragsmitte.at(static_cast<std::size_t>(Platz)),
-              h_->Lage.Oben + h_->MenueHoehe / 2);
-    const auto liste = x_.WarteAufMenue(Frist);
-    if (!liste) return false;
-    // Drawn down to its last entry.
-    x_.WarteAufBild(
-        *liste,
-        [](const QImage& b) {
-          for (int y = b.height() * 2 / 3; y < b.height(); ++y)
-            for (int x = 0; x < b.width(); ++x)
-              if (qGray(b.pixel(x, y)) < 80) return true;
-          return false;
-        },
-        Frist);
-    x_.Klicke(liste->Links + liste->Breite / 2,
-              liste->Oben + liste->Hoehe * (2 * Eintrag + 1) / (2 * Anzahl));
-    return x_.WarteBis([&] { return !x_.Sichtbar(liste->Fenster); }, Frist);
+  // Chooses an entry of a menu on the bar as a click does; one greyed out is a failure.
+  bool WaehleEintrag(Menue M, int Eintrag) {
+    bool Gesperrt = false;
+    return Waehle(x_, *h_, M, Eintrag, Frist, &Gesperrt) && !Gesperrt;
   }
 
   bool Warte(const std::function<bool(const QImage&)>& Pruefung) {
@@ -137,7 +121,7 @@ class MeisterUndAnalyse : public testing::Test {
 };
 
 TEST_F(MeisterUndAnalyse, MeisterPlaysAGameToItsEnd) {
-  ASSERT_TRUE(WaehleEintrag(StaerkePlatz, Meister, StaerkeEintraege));
+  ASSERT_TRUE(WaehleEintrag(MenueStaerke, Meister));
   ASSERT_TRUE(Waehle(x_, *h_, MenueSpieler, MenschComputer, Frist));
   ASSERT_TRUE(Waehle(x_, *h_, MenueSpiel, NeuesSpiel, Frist));
   std::array<int, Saeulen> Hoehe{};
@@ -182,7 +166,7 @@ TEST_F(MeisterUndAnalyse, MeisterPlaysAGameToItsEnd) {
 }
 
 TEST_F(MeisterUndAnalyse, AClosedWindowEndsTheProgramWithinASecondWhileMeisterThinks) {
-  ASSERT_TRUE(WaehleEintrag(StaerkePlatz, Meister, StaerkeEintraege));
+  ASSERT_TRUE(WaehleEintrag(MenueStaerke, Meister));
   ASSERT_TRUE(Waehle(x_, *h_, MenueSpieler, ComputerComputer, Frist));
   ASSERT_TRUE(Waehle(x_, *h_, MenueSpiel, NeuesSpiel, Frist));
   // The first ball is placed: the search of the second move has begun.
@@ -203,7 +187,7 @@ TEST_F(MeisterUndAnalyse, AnalyseShowsTheSolversOutcomesOfALatePosition) {
     ASSERT_NO_FATAL_FAILURE(
         Ziehe({Z.X, Z.Y, V.Ebene(i)}, TVerlauf::Spieler(i) == Spieler1 ? Blau : Rot));
   }
-  ASSERT_TRUE(WaehleEintrag(ExtrasPlatz, Analyse, ExtrasEintraege));
+  ASSERT_TRUE(WaehleEintrag(MenueExtras, Analyse));
   const auto Fenster = x_.WarteAufFenster("Analyse", Frist);
   ASSERT_TRUE(Fenster) << "no window \"Analyse\"";
 

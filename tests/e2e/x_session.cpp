@@ -73,6 +73,11 @@ bool XSitzung::WarteAufEreignis(const std::function<bool(const XEvent&)>& gesuch
     XNextEvent(dpy_, &e);
     if (e.type == damageEreignis_)
       XDamageSubtract(dpy_, reinterpret_cast<XDamageNotifyEvent*>(&e)->damage, None, None);
+    // Other clients hear nothing of a window's focus or title unless they ask for it, and a
+    // wait for the focus would then sleep to its deadline: asked for each top-level window
+    // as it is made, before anything can be waited for on it.
+    if (e.type == CreateNotify && e.xcreatewindow.parent == DefaultRootWindow(dpy_))
+      XSelectInput(dpy_, e.xcreatewindow.window, FocusChangeMask | PropertyChangeMask);
     if (e.type == MapNotify && std::erase(ikonisch_, e.xmap.window) > 0)
       SetzeZustand(e.xmap.window, NormalState);
     // Popup menus are the windows that bypass a window manager.
