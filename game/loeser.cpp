@@ -196,7 +196,8 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   const auto Frist = Budget >= std::chrono::duration_cast<TBudget>(TUhr::time_point::max() - Start)
                          ? TUhr::time_point::max()
                          : Start + Budget;
-  const TStopp Gesamt{Abbruch, Frist, nullptr};
+  const TStopp Gesamt{
+      .Abbruch = Abbruch, .Frist = Frist, .Knotengrenze = Einstellung_.Knotengrenze};
 
   std::vector<TAufgabe> Aufgaben(std::popcount(Spielbar(P.Alle)));
   TPhase Ph1;

@@ -35,6 +35,7 @@ void TLoesersuche::Pruefe() {
   if ((Stopp_.Abbruch != nullptr && Stopp_.Abbruch->load(std::memory_order_relaxed)) ||
       (Stopp_.Erledigt != nullptr && Stopp_.Erledigt->load(std::memory_order_relaxed)) ||
       (Stopp_.Genug != nullptr && Stopp_.Genug->load(std::memory_order_relaxed)) ||
+      (Stopp_.Knotengrenze != 0 && Knoten_ >= Stopp_.Knotengrenze) ||
       std::chrono::steady_clock::now() >= Stopp_.Frist)
     Halt_ = true;
 }

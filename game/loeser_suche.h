@@ -33,6 +33,7 @@ struct TStopp {
   std::chrono::steady_clock::time_point Frist = std::chrono::steady_clock::time_point::max();
   const std::atomic<bool>* Erledigt = nullptr;
   const std::atomic<bool>* Genug = nullptr;  // the position's value is proven, nothing more wanted
+  std::uint64_t Knotengrenze = 0;            // nodes of one thread's searches, 0 for no limit
 };
 
 class TLoesersuche {
