@@ -38,6 +38,8 @@ inline constexpr TBits Boden = [] {
 // the other player those at odd heights: threats on one's own kind of cell weigh more.
 inline constexpr TBits GeradeHoehe = 0x5555555555555555ULL;
 static_assert(Felder == 64, "one bit per cell");
+// The cells at height 1.
+inline constexpr TBits Hoehe1 = 0x2222222222222222ULL;
 
 inline constexpr std::array<TBits, AnzahlLinien> Linienmasken = [] {
   std::array<TBits, AnzahlLinien> t{};
@@ -116,6 +118,12 @@ inline TBits Spielbar(TBits Alle) {
 // The cells directly below the given ones (none below a bottom cell).
 inline TBits Darunter(TBits Felder) {
   return (Felder & ~Boden) >> 1;
+}
+
+// The whole columns of the given cells.
+inline TBits SaeulenDer(TBits Felder) {
+  const TBits b = (Felder | Felder >> 1 | Felder >> 2 | Felder >> 3) & Boden;
+  return b * 0xF;  // the bottom bits are four apart: no carries
 }
 
 // The lines through each cell as masks, for counting the lines a ball there can still serve.

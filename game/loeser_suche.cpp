@@ -5,6 +5,8 @@
 #include <bit>
 #include <utility>
 
+#include "game/loeser_paritaet.h"
+
 namespace {
 
 // Positions with fewer empty cells are searched again rather than looked up: the table
@@ -12,7 +14,7 @@ namespace {
 constexpr int TabelleAbLeer = 4;
 // Positions this close to the root look up all their children before searching any, for
 // one that already decides.
-constexpr int VorschauTiefe = 6;
+constexpr int VorschauTiefe = 64;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
 struct TKandidat {
@@ -62,12 +64,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   // the soonest and loses with ball b + 4 at the soonest, and not at all on lines that hold
   // balls of both players.
   int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
-  // Every column holds an even number of balls: the opponent can answer each ball on top of
-  // it, and so gets every empty cell at an odd height and leaves the mover those at even
-  // ones. If no line can be made of the mover's balls and those cells, the mover cannot win;
-  // if then the opponent's balls and cells make a line, the opponent wins.
-  if ((Sp & ~GeradeHoehe) == 0 && Oben > 0 && !HatLinieIn(P.Eigen | (Leer & GeradeHoehe)))
-    Oben = HatLinieIn(Gegner | (Leer & ~GeradeHoehe)) ? -SiegMit(Felder) : 0;
+  Oben = std::min(Oben, Nachzuggrenze(P, SeineDrohungen));
   const int Unten = b + 4 <= Felder && HatLinieIn(~P.Eigen) ? -SiegMit(b + 4) : 0;
   if (Oben <= alpha) return Oben;
   if (Unten >= beta) return Unten;
