@@ -85,6 +85,16 @@ inline TBits LinienIn(TBits F) {
   constexpr int s = Richtungen[r].Schritt;
   return Richtungen[r].Stelle[0] & F & (F >> s) & (F >> 2 * s) & (F >> 3 * s);
 }
+template <int r>
+inline TBits ZellenDerLinienIn(TBits F) {
+  constexpr int s = Richtungen[r].Schritt;
+  const TBits a = LinienIn<r>(F);
+  return a | a << s | a << 2 * s | a << 3 * s;
+}
+template <int... r>
+inline TBits AlleZellenDerLinienIn(TBits A, TBits B, std::integer_sequence<int, r...>) {
+  return ((ZellenDerLinienIn<r>(A) | ZellenDerLinienIn<r>(B)) | ...);
+}
 template <int... r>
 inline TBits AlleVollender(TBits P, std::integer_sequence<int, r...>) {
   return (VollenderIn<r>(P) | ...);
@@ -107,6 +117,13 @@ inline TBits Vollender(TBits P) {
 inline bool HatLinieIn(TBits Frei) {
   return bitbrett_detail::AlleLinienIn(Frei, std::make_integer_sequence<int, AnzahlRichtungen>()) !=
          0;
+}
+
+// The cells of the lines that still lie within Frei1 or within Frei2: with the cells not held
+// by either player, those that can still serve a line of one or the other.
+inline TBits ZellenOffenerLinien(TBits Frei1, TBits Frei2) {
+  return bitbrett_detail::AlleZellenDerLinienIn(
+      Frei1, Frei2, std::make_integer_sequence<int, AnzahlRichtungen>());
 }
 
 // The lowest empty cell of every column that has one. A column's balls fill it from the

@@ -84,7 +84,8 @@ void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St)
 // Only whether the move wins.
 void Siegtest(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
   int Unten = A.Unten, Oben = A.Oben;
-  Teste(S, P.Nach(A.Feld), -1, Unten, Oben, St);
+  const TBitbrett Kind = P.Nach(A.Feld);
+  Teste(S, Kind, -1, Unten, Oben, St);
   if (!S.Angehalten()) Melde(A, Unten, Oben, Unten > 0);
 }
 

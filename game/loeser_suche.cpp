@@ -57,8 +57,15 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   // Two threats cannot both be blocked; a ball under a threat lets the opponent complete it.
   if ((Zwang & (Zwang - 1)) != 0) return Verlust;
   const TBits Unter = Darunter(SeineDrohungen);
-  const TBits Zuege = Zwang != 0 ? Zwang : Sp & ~Unter;
+  TBits Zuege = Zwang != 0 ? Zwang : Sp & ~Unter;
   if (Zuege == 0 || (Zuege & Unter) != 0) return Verlust;
+  // A column whose empty cells all lie on lines that hold balls of both players only counts
+  // its cells: a ball there changes nothing else. Balls in two such columns lead to positions
+  // of the same value, so one such column is tried only.
+  if ((Zuege & (Zuege - 1)) != 0) {
+    const TBits Tot = Zuege & ~SaeulenDer(Leer & ZellenOffenerLinien(~Gegner, ~P.Eigen));
+    Zuege ^= Tot & (Tot - 1);
+  }
 
   // No win with the next ball, no loss with the one after: the mover wins with ball b + 3 at
   // the soonest and loses with ball b + 4 at the soonest, and not at all on lines that hold

@@ -28,8 +28,8 @@ TEST(LoeserParitaet, FollowUpBoundsHoldOnRandomEndgames) {
   // minimax's score keeps its bound. The first 40 of each verdict.
   constexpr int Je = 40;
   std::mt19937 Zufall(1612);
-  int KeinSieg = 0, Niederlage = 0, Verboten = 0;
-  for (int Partie = 0; Partie < 20000 && (KeinSieg < Je || Niederlage < Je || Verboten < Je);
+  int KeinSieg = 0, Niederlage = 0, Frueher = 0;
+  for (int Partie = 0; Partie < 20000 && (KeinSieg < Je || Niederlage < Je || Frueher < Je);
        ++Partie) {
     TBrett B;
     B.AmZug = Spieler1;
@@ -37,8 +37,8 @@ TEST(LoeserParitaet, FollowUpBoundsHoldOnRandomEndgames) {
       const TBitbrett P = Bitbrett(B);
       if (n >= 50 && (Vollender(P.Eigen) & Spielbar(P.Alle)) == 0) {
         const int Grenze = Nachzuggrenze(P, Vollender(P.Fremd()) & ~P.Alle);
-        const bool MitVerboten = (Spielbar(P.Alle) & ~GeradeHoehe) != 0;
-        int& Zaehler = MitVerboten ? Verboten : Grenze == 0 ? KeinSieg : Niederlage;
+        const bool Geschlossen = Grenze < -SiegMit(Felder);  // a loss before the last ball
+        int& Zaehler = Geschlossen ? Frueher : Grenze == 0 ? KeinSieg : Niederlage;
         if (Grenze != Unendlich && Zaehler < Je) {
           ++Zaehler;
           SCOPED_TRACE(Brettext(B) + " player " + std::to_string(B.AmZug));
@@ -55,7 +55,7 @@ TEST(LoeserParitaet, FollowUpBoundsHoldOnRandomEndgames) {
   // Each verdict met often enough to show a fault in it.
   EXPECT_EQ(KeinSieg, Je);
   EXPECT_EQ(Niederlage, Je);
-  EXPECT_EQ(Verboten, Je);
+  EXPECT_EQ(Frueher, Je);
 }
 
 }  // namespace
