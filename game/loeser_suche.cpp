@@ -113,6 +113,11 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       if (Tabelle_.Lies(Kanon(P.Nach(m)).Schluessel, E) && !E.Schaetzung && -E.Oben >= beta)
         return -E.Oben;
     }
+    // A move after which the follow-up rule proves the opponent's loss decides at once.
+    if (const TBitbrett Kind = P.Nach(m); (Vollender(Gegner) & Spielbar(Kind.Alle)) == 0) {
+      const int g = Nachzuggrenze(Kind, Vollender(Kind.Fremd()) & ~Kind.Alle);
+      if (g != Unendlich && -g >= beta) return -g;
+    }
     std::int64_t Rang;
     if (SaeuleVon(f) == Hinweis) {
       Rang = std::int64_t{1} << 40;
