@@ -12,9 +12,9 @@ namespace {
 // Positions with fewer empty cells are searched again rather than looked up: the table
 // would cost more than it saves there.
 constexpr int TabelleAbLeer = 4;
-// Positions this close to the root look up all their children before searching any, for
-// one that already decides.
-constexpr int VorschauTiefe = 64;
+// Positions with at least this many empty cells look up all their children before searching
+// any, for one that already decides; further down the look-ups cost more than they save.
+constexpr int VorschauAbLeer = 12;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
 struct TKandidat {
@@ -27,7 +27,6 @@ struct TKandidat {
 int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp) {
   Stopp_ = Stopp;
   Halt_ = false;
-  VorschauAbLeer_ = Felder - P.Baelle - VorschauTiefe;
   Pruefe();
   if (Halt_) return 0;
   return Suche(P, alpha, beta, nullptr);
@@ -108,7 +107,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   for (TBits z = Zuege; z != 0; z &= z - 1) {
     const TBits m = z & (~z + 1);
     const int f = std::countr_zero(m);
-    if (Leerzahl >= VorschauAbLeer_) {
+    if (Leerzahl >= VorschauAbLeer) {
       TEintrag E;
       if (Tabelle_.Lies(Kanon(P.Nach(m)).Schluessel, E) && !E.Schaetzung && -E.Oben >= beta)
         return -E.Oben;

@@ -52,8 +52,7 @@ class TLoesersuche {
   void Pruefe();
 
   TLoesertabelle& Tabelle_;
-  int Variante_ = 0;
-  int VorschauAbLeer_ = 0;  // threads other than the first order equal moves their own way
+  int Variante_ = 0;  // threads other than the first order equal moves their own way
   TStopp Stopp_;
   bool Halt_ = false;
   std::uint64_t Knoten_ = 0;
