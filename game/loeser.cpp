@@ -27,8 +27,9 @@ struct TAufgabe {
   int Oben = Unendlich;
   bool Gewinnt = false;  // for the plies: set before they are searched
   std::atomic<bool> Erledigt{false};
-  std::atomic<bool>* Genug =
-      nullptr;  // to set when the move settles the position, if that ends the solve
+  std::atomic<bool>* Remis = nullptr;  // for the position's value alone: a move draws
+  // To set when the move settles the position, if that ends the solve.
+  std::atomic<bool>* Genug = nullptr;
 };
 
 struct TPhase {
@@ -81,19 +82,22 @@ void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St)
   Melde(A, Unten, Oben, Unten > 0);
 }
 
-// Only whether the move wins.
-void Siegtest(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
+// For the position's value alone: whether the move draws at least, unless another move is
+// known to draw, and if so, whether it wins. A losing move needs no second search, nor a move
+// that does not win once another draws.
+void Wertbeitrag(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
   int Unten = A.Unten, Oben = A.Oben;
   const TBitbrett Kind = P.Nach(A.Feld);
-  Teste(S, Kind, -1, Unten, Oben, St);
-  if (!S.Angehalten()) Melde(A, Unten, Oben, Unten > 0);
-}
-
-// Only whether the move draws at least.
-void Remistest(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
-  int Unten = A.Unten, Oben = A.Oben;
-  Teste(S, P.Nach(A.Feld), 0, Unten, Oben, St);
-  if (!S.Angehalten()) Melde(A, Unten, Oben, Unten >= 0);
+  if (!A.Remis->load()) {
+    Teste(S, Kind, 0, Unten, Oben, St);
+    if (S.Angehalten()) return;
+  }
+  if (Oben > 0) {
+    Teste(S, Kind, -1, Unten, Oben, St);
+    if (S.Angehalten()) return;
+  }
+  if (Unten == 0 && Oben == 0) A.Remis->store(true);
+  Melde(A, Unten, Oben, Unten > 0);
 }
 
 // The exact score of a decided move: the first ball t (of the winner's) by which the game
@@ -264,24 +268,10 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   if (Einstellung_.AlleZuege) {
     Verteile(Ph1, &Ausgang, Sucher, P, Erste);
   } else {
-    // For the position's value alone: first whether any move wins, and only if none does,
-    // whether any draws. A move that does not win needs no second search once another draws.
-    Verteile(Ph1, &Siegtest, Sucher, P, Erste);
-    bool Fertig = true;
-    for (const TAufgabe& A : Aufgaben) Fertig &= A.Erledigt.load();
-    if (!Genug && Fertig) {
-      std::atomic<bool> Remis{false};
-      TPhase Ph;
-      for (TAufgabe* A : Ph1.Reihe) {
-        A->Erledigt = false;
-        A->Genug = &Remis;
-        Ph.Reihe.push_back(A);
-      }
-      TStopp Zweite = Gesamt;
-      Zweite.Genug = &Remis;
-      Verteile(Ph, &Remistest, Sucher, P, Zweite);
-      for (TAufgabe* A : Ph.Reihe) A->Genug = nullptr;
-    }
+    std::atomic<bool> Remis{false};
+    for (TAufgabe* A : Ph1.Reihe) A->Remis = &Remis;
+    Verteile(Ph1, &Wertbeitrag, Sucher, P, Erste);
+    for (TAufgabe* A : Ph1.Reihe) A->Remis = nullptr;
   }
 
   if (Einstellung_.MitAbstand) {

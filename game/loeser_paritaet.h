@@ -21,22 +21,21 @@ inline TBits UndDarueber(TBits Felder) {
 // The opponent answers every ball on top of it (follow-up). The mover then gets the empty
 // cells at even heights and the opponent those at odd ones, in every column of an even fill,
 // up to a cell under an opposing threat: a ball there lets the opponent win, so the mover
-// may play it only to win at once, and the column is closed from there on. A column of one
-// ball must be closed at once, by the opponent's threat at height 2. The top cells of the
-// columns of three balls go in pairs: the opponent answers a ball on one with a ball on the
-// other, so the mover may get any of them, the opponent none for sure; an odd number of
-// them breaks the answering. If no line can be made of the mover's balls and the cells the
-// mover may get, the mover cannot win. With a closed column the opponent then wins, at the
-// latest when the open cells are full and the mover must play into a closed column; without,
-// if the opponent's balls and the cells at odd heights he surely gets make a line.
+// may play it only to win at once, and the column is closed from there on. The lowest empty
+// cells of the columns of an odd fill go in pairs, unless closed: the opponent answers a ball
+// on one with a ball on the other, after which both columns hold an even number; so the
+// mover may get any of them, the opponent none for sure, and an odd number of them breaks
+// the answering. If no line can be made of the mover's balls and the cells the mover may
+// get, the mover cannot win. With a closed column the opponent then wins, at the latest
+// when the open cells are full and the mover must play into a closed column; without, if the
+// opponent's balls and the cells at odd heights he surely gets make a line.
 inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen) {
   const TBits Leer = ~P.Alle;
-  const TBits Ungerade = Spielbar(P.Alle) & ~GeradeHoehe;  // the columns of an odd fill
-  const TBits Paare = Ungerade & ~Hoehe1;                  // their top cells, of three balls
+  const TBits Ungerade = Spielbar(P.Alle) & ~GeradeHoehe;  // of the columns of an odd fill
+  const TBits Geschlossen =
+      UndDarueber(Darunter(SeineDrohungen) & Leer & (GeradeHoehe | (Ungerade & Hoehe1)));
+  const TBits Paare = Ungerade & ~Geschlossen;
   if ((Bitzahl(Paare) & 1) != 0) return Unendlich;
-  const TBits Einer = Ungerade & Hoehe1;
-  const TBits Geschlossen = UndDarueber(Darunter(SeineDrohungen) & Leer & (GeradeHoehe | Einer));
-  if ((Einer & ~Geschlossen) != 0) return Unendlich;
   const TBits Zutritt = Geschlossen & ~((Geschlossen << 1) & ~Boden);  // the lowest closed cells
   if (HatLinieIn(P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | Zutritt | Paare)) return Unendlich;
   if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
