@@ -112,32 +112,32 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       if (Tabelle_.Lies(Kanon(P.Nach(m)).Schluessel, E) && !E.Schaetzung && -E.Oben >= beta)
         return -E.Oben;
     }
+    // Along the lines through the cell: the threats the ball makes, the lines it keeps open,
+    // and the opponent's lines it closes, the fuller the better.
+    TBits Neu = 0;
+    int Offen = 0, Sperrt = 0;
+    const TLinienmasken& L = MaskenDurchFeld[f];
+    for (int k = 0; k < L.Anzahl; ++k) {
+      const TBits Linie = L.Maske[k];
+      if ((Linie & Gegner) == 0) {
+        ++Offen;
+        const TBits Rest = Linie & ~P.Eigen & ~m;
+        if ((Rest & (Rest - 1)) == 0) Neu |= Rest;
+      } else if ((Linie & P.Eigen) == 0) {
+        const int g = Bitzahl(Linie & Gegner);
+        Sperrt += g * g;
+      }
+    }
     // A move after which the follow-up rule proves the opponent's loss decides at once.
-    if (const TBitbrett Kind = P.Nach(m); (Vollender(Gegner) & Spielbar(Kind.Alle)) == 0) {
-      const int g = Nachzuggrenze(Kind, Vollender(Kind.Fremd()) & ~Kind.Alle);
+    if (const TBitbrett Kind = P.Nach(m); (SeineDrohungen & Spielbar(Kind.Alle)) == 0) {
+      const int g = Nachzuggrenze(Kind, (MeineDrohungen | Neu) & ~m);
       if (g != Unendlich && -g >= beta) return -g;
     }
     std::int64_t Rang;
     if (SaeuleVon(f) == Hinweis) {
       Rang = std::int64_t{1} << 40;
     } else {
-      // Along the lines through the cell: the threats the ball makes, the lines it keeps
-      // open, and the opponent's lines it closes, the fuller the better.
-      TBits Neu = 0;
-      int Offen = 0, Sperrt = 0;
-      const TLinienmasken& L = MaskenDurchFeld[f];
-      for (int k = 0; k < L.Anzahl; ++k) {
-        const TBits Linie = L.Maske[k];
-        if ((Linie & Gegner) == 0) {
-          ++Offen;
-          const TBits Rest = Linie & ~P.Eigen & ~m;
-          if ((Rest & (Rest - 1)) == 0) Neu |= Rest;
-        } else if ((Linie & P.Eigen) == 0) {
-          const int g = Bitzahl(Linie & Gegner);
-          Sperrt += g * g;
-        }
-      }
-      Neu &= Leer & ~MeineDrohungen;
+      Neu &= ~MeineDrohungen;
       const TBits Eigene = (b & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
       Rang = (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
              (std::int64_t{Offen + Sperrt} << 24) +
