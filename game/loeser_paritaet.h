@@ -26,9 +26,10 @@ inline TBits UndDarueber(TBits Felder) {
 // on one with a ball on the other, after which both columns hold an even number; so the
 // mover may get any of them, the opponent none for sure, and an odd number of them breaks
 // the answering. If no line can be made of the mover's balls and the cells the mover may
-// get, the mover cannot win. With a closed column the opponent then wins, at the latest
-// when the open cells are full and the mover must play into a closed column; without, if the
-// opponent's balls and the cells at odd heights he surely gets make a line.
+// get, with at most one lowest closed cell as its last, the mover cannot win. With a closed column
+// the opponent then wins, at the latest when the open cells are full and the mover must play into a
+// closed column; without, if the opponent's balls and the cells at odd heights he surely gets make
+// a line.
 inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen) {
   const TBits Leer = ~P.Alle;
   const TBits Ungerade = Spielbar(P.Alle) & ~GeradeHoehe;  // of the columns of an odd fill
@@ -37,7 +38,8 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen) {
   const TBits Paare = Ungerade & ~Geschlossen;
   if ((Bitzahl(Paare) & 1) != 0) return Unendlich;
   const TBits Zutritt = Geschlossen & ~((Geschlossen << 1) & ~Boden);  // the lowest closed cells
-  if (HatLinieIn(P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | Zutritt | Paare)) return Unendlich;
+  const TBits Erreichbar = P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | Paare;
+  if (HatLinieIn(Erreichbar) || (Vollender(Erreichbar) & Zutritt) != 0) return Unendlich;
   if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
   return HatLinieIn(P.Fremd() | (Leer & ~GeradeHoehe & ~Paare)) ? -SiegMit(Felder) : 0;
 }
