@@ -11,6 +11,8 @@
 //   --sets 24,28     only these sets
 //   --first K        only the first K positions of each set (a quick run)
 //   --file PATH      another positions file
+//   --table MIB      the table's size (64)
+//   --nodes N        at most N nodes per thread and position (counted as unsolved beyond)
 //   --verbose        one line per position
 #include <algorithm>
 #include <cstdio>
@@ -70,13 +72,17 @@ int main(int argc, char** argv) {
       Erste = std::stoi(argv[++i]);
     } else if (a == "--file" && Wert) {
       Datei = argv[++i];
+    } else if (a == "--table" && Wert) {
+      E.Tabellengroesse = std::stoull(argv[++i]) << 20;
+    } else if (a == "--nodes" && Wert) {
+      E.Knotengrenze = std::stoull(argv[++i]);
     } else if (a == "--verbose") {
       Ausfuehrlich = true;
     } else {
       std::cerr << "usage: " << argv[0]
                 << " [--threads N] [--budget S] [--plies] [--all-moves] [--sets A,B] [--first K] "
                    "[--file PATH]"
-                   " [--verbose]\n";
+                   " [--table MIB] [--nodes N] [--verbose]\n";
       return 2;
     }
   }

@@ -38,6 +38,8 @@ inline constexpr TBits Boden = [] {
 // the other player those at odd heights: threats on one's own kind of cell weigh more.
 inline constexpr TBits GeradeHoehe = 0x5555555555555555ULL;
 static_assert(Felder == 64, "one bit per cell");
+// The cells at height 1.
+inline constexpr TBits Hoehe1 = 0x2222222222222222ULL;
 
 inline constexpr std::array<TBits, AnzahlLinien> Linienmasken = [] {
   std::array<TBits, AnzahlLinien> t{};
@@ -83,6 +85,16 @@ inline TBits LinienIn(TBits F) {
   constexpr int s = Richtungen[r].Schritt;
   return Richtungen[r].Stelle[0] & F & (F >> s) & (F >> 2 * s) & (F >> 3 * s);
 }
+template <int r>
+inline TBits ZellenDerLinienIn(TBits F) {
+  constexpr int s = Richtungen[r].Schritt;
+  const TBits a = LinienIn<r>(F);
+  return a | a << s | a << 2 * s | a << 3 * s;
+}
+template <int... r>
+inline TBits AlleZellenDerLinienIn(TBits A, TBits B, std::integer_sequence<int, r...>) {
+  return ((ZellenDerLinienIn<r>(A) | ZellenDerLinienIn<r>(B)) | ...);
+}
 template <int... r>
 inline TBits AlleVollender(TBits P, std::integer_sequence<int, r...>) {
   return (VollenderIn<r>(P) | ...);
@@ -107,6 +119,13 @@ inline bool HatLinieIn(TBits Frei) {
          0;
 }
 
+// The cells of the lines that still lie within Frei1 or within Frei2: with the cells not held
+// by either player, those that can still serve a line of one or the other.
+inline TBits ZellenOffenerLinien(TBits Frei1, TBits Frei2) {
+  return bitbrett_detail::AlleZellenDerLinienIn(
+      Frei1, Frei2, std::make_integer_sequence<int, AnzahlRichtungen>());
+}
+
 // The lowest empty cell of every column that has one. A column's balls fill it from the
 // bottom, so the cell above its top is the cell above an occupied one, or the bottom cell.
 inline TBits Spielbar(TBits Alle) {
@@ -116,6 +135,12 @@ inline TBits Spielbar(TBits Alle) {
 // The cells directly below the given ones (none below a bottom cell).
 inline TBits Darunter(TBits Felder) {
   return (Felder & ~Boden) >> 1;
+}
+
+// The whole columns of the given cells.
+inline TBits SaeulenDer(TBits Felder) {
+  const TBits b = (Felder | Felder >> 1 | Felder >> 2 | Felder >> 3) & Boden;
+  return b * 0xF;  // the bottom bits are four apart: no carries
 }
 
 // The lines through each cell as masks, for counting the lines a ball there can still serve.

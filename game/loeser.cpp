@@ -27,7 +27,9 @@ struct TAufgabe {
   int Oben = Unendlich;
   bool Gewinnt = false;  // for the plies: set before they are searched
   std::atomic<bool> Erledigt{false};
-  std::atomic<bool>* Genug = nullptr;  // to set when the move wins, if that ends the solve
+  std::atomic<bool>* Remis = nullptr;  // for the position's value alone: a move draws
+  // To set when the move settles the position, if that ends the solve.
+  std::atomic<bool>* Genug = nullptr;
 };
 
 struct TPhase {
@@ -45,22 +47,57 @@ void Grenzen(int r, int alpha, int beta, int& Unten, int& Oben) {
     Unten = Oben = r;
 }
 
-// The outcome of a move: a search of the child with the window (-1, 1), negated.
-void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
-  int Unten = -Unendlich, Oben = Unendlich;
-  const TBitbrett Kind = P.Nach(A.Feld);
-  Grenzen(S.Wert(Kind, 0, 1, St), 0, 1, Unten, Oben);
+// What a search of the child with the window (alpha, alpha + 1) proves about the move,
+// for the player making it.
+void Teste(TLoesersuche& S, const TBitbrett& Kind, int alpha, int& Unten, int& Oben,
+           const TStopp& St) {
+  int u = -Unendlich, o = Unendlich;
+  Grenzen(S.Wert(Kind, alpha, alpha + 1, St), alpha, alpha + 1, u, o);
   if (S.Angehalten()) return;
-  if (Oben <= 0) {
-    Grenzen(S.Wert(Kind, -1, 0, St), -1, 0, Unten, Oben);
-    if (S.Angehalten()) return;
-  }
+  Unten = std::max(Unten, -o);
+  Oben = std::min(Oben, -u);
+}
+
+// Hands the bounds to the task unless another thread finished it first.
+void Melde(TAufgabe& A, int Unten, int Oben, bool Fertig) {
   bool Frei = false;
   if (A.Erledigt.compare_exchange_strong(Frei, true)) {
-    A.Unten = -Oben;
-    A.Oben = -Unten;
-    if (A.Genug != nullptr && -Oben > 0) A.Genug->store(true);
+    A.Unten = Unten;
+    A.Oben = Oben;
+    if (A.Genug != nullptr && Fertig) A.Genug->store(true);
   }
+}
+
+// The outcome of a move: does it draw at least (the child searched with the window (0, 1)),
+// and if so, does it win (with (-1, 0)).
+void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
+  int Unten = A.Unten, Oben = A.Oben;
+  const TBitbrett Kind = P.Nach(A.Feld);
+  Teste(S, Kind, 0, Unten, Oben, St);
+  if (S.Angehalten()) return;
+  if (Unten >= 0) {
+    Teste(S, Kind, -1, Unten, Oben, St);
+    if (S.Angehalten()) return;
+  }
+  Melde(A, Unten, Oben, Unten > 0);
+}
+
+// For the position's value alone: whether the move draws at least, unless another move is
+// known to draw, and if so, whether it wins. A losing move needs no second search, nor a move
+// that does not win once another draws.
+void Wertbeitrag(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
+  int Unten = A.Unten, Oben = A.Oben;
+  const TBitbrett Kind = P.Nach(A.Feld);
+  if (!A.Remis->load()) {
+    Teste(S, Kind, 0, Unten, Oben, St);
+    if (S.Angehalten()) return;
+  }
+  if (Oben > 0) {
+    Teste(S, Kind, -1, Unten, Oben, St);
+    if (S.Angehalten()) return;
+  }
+  if (Unten == 0 && Oben == 0) A.Remis->store(true);
+  Melde(A, Unten, Oben, Unten > 0);
 }
 
 // The exact score of a decided move: the first ball t (of the winner's) by which the game
@@ -147,8 +184,9 @@ void Fasse(TLoesung& L, const std::vector<TAufgabe>& Aufgaben, int Baelle) {
   const TAufgabe* Sieg = nullptr;
   const TAufgabe* Remis = nullptr;
   const TAufgabe* Niederlage = nullptr;
-  bool AlleBekannt = true, SiegeGenau = true, NiederlagenGenau = true;
+  bool AlleBekannt = true, SiegeGenau = true, NiederlagenGenau = true, KeinSieg = true;
   for (const TAufgabe& A : Aufgaben) {
+    KeinSieg &= A.Oben <= 0;
     const TLoeserwert W = Wertvon(A, Baelle);
     L.Zugwerte[A.Saeule] = W;
     switch (W.Ausgang) {
@@ -172,7 +210,7 @@ void Fasse(TLoesung& L, const std::vector<TAufgabe>& Aufgaben, int Baelle) {
   if (Sieg != nullptr) {
     Bester = Sieg;
     L.Wert = {TAusgang::Sieg, SiegeGenau ? L.Zugwerte[Sieg->Saeule].Halbzuege : -1};
-  } else if (AlleBekannt && Remis != nullptr) {
+  } else if (KeinSieg && Remis != nullptr) {
     Bester = Remis;
     L.Wert = {TAusgang::Remis, Felder - Baelle};
   } else if (AlleBekannt && Niederlage != nullptr) {
@@ -196,7 +234,8 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   const auto Frist = Budget >= std::chrono::duration_cast<TBudget>(TUhr::time_point::max() - Start)
                          ? TUhr::time_point::max()
                          : Start + Budget;
-  const TStopp Gesamt{Abbruch, Frist, nullptr};
+  const TStopp Gesamt{
+      .Abbruch = Abbruch, .Frist = Frist, .Knotengrenze = Einstellung_.Knotengrenze};
 
   std::vector<TAufgabe> Aufgaben(std::popcount(Spielbar(P.Alle)));
   TPhase Ph1;
@@ -226,7 +265,14 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   for (int t = 0; t < std::max(1, Einstellung_.Threads); ++t) Sucher.emplace_back(Tabelle_, t);
   TStopp Erste = Gesamt;
   Erste.Genug = &Genug;
-  Verteile(Ph1, &Ausgang, Sucher, P, Erste);
+  if (Einstellung_.AlleZuege) {
+    Verteile(Ph1, &Ausgang, Sucher, P, Erste);
+  } else {
+    std::atomic<bool> Remis{false};
+    for (TAufgabe* A : Ph1.Reihe) A->Remis = &Remis;
+    Verteile(Ph1, &Wertbeitrag, Sucher, P, Erste);
+    for (TAufgabe* A : Ph1.Reihe) A->Remis = nullptr;
+  }
 
   if (Einstellung_.MitAbstand) {
     // The decided moves whose plies are still open; those that decide the choice first.

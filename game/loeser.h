@@ -46,6 +46,9 @@ struct TLoeserEinstellung {
   // Every move's outcome; otherwise the solve ends with the first move proven to win, and
   // the moves not searched by then stay unknown.
   bool AlleZuege = true;
+  // Nodes each thread may search in one solve, 0 for no limit: for counting nodes on a
+  // loaded machine, where time says little.
+  std::uint64_t Knotengrenze = 0;
 };
 
 using TBudget = std::chrono::milliseconds;

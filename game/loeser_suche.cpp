@@ -5,14 +5,16 @@
 #include <bit>
 #include <utility>
 
+#include "game/loeser_paritaet.h"
+
 namespace {
 
 // Positions with fewer empty cells are searched again rather than looked up: the table
 // would cost more than it saves there.
 constexpr int TabelleAbLeer = 4;
-// Positions this close to the root look up all their children before searching any, for
-// one that already decides.
-constexpr int VorschauTiefe = 6;
+// Positions with at least this many empty cells look up all their children before searching
+// any, for one that already decides; further down the look-ups cost more than they save.
+constexpr int VorschauAbLeer = 12;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
 struct TKandidat {
@@ -25,7 +27,6 @@ struct TKandidat {
 int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp) {
   Stopp_ = Stopp;
   Halt_ = false;
-  VorschauAbLeer_ = Felder - P.Baelle - VorschauTiefe;
   Pruefe();
   if (Halt_) return 0;
   return Suche(P, alpha, beta, nullptr);
@@ -35,6 +36,7 @@ void TLoesersuche::Pruefe() {
   if ((Stopp_.Abbruch != nullptr && Stopp_.Abbruch->load(std::memory_order_relaxed)) ||
       (Stopp_.Erledigt != nullptr && Stopp_.Erledigt->load(std::memory_order_relaxed)) ||
       (Stopp_.Genug != nullptr && Stopp_.Genug->load(std::memory_order_relaxed)) ||
+      (Stopp_.Knotengrenze != 0 && Knoten_ >= Stopp_.Knotengrenze) ||
       std::chrono::steady_clock::now() >= Stopp_.Frist)
     Halt_ = true;
 }
@@ -54,19 +56,21 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   // Two threats cannot both be blocked; a ball under a threat lets the opponent complete it.
   if ((Zwang & (Zwang - 1)) != 0) return Verlust;
   const TBits Unter = Darunter(SeineDrohungen);
-  const TBits Zuege = Zwang != 0 ? Zwang : Sp & ~Unter;
+  TBits Zuege = Zwang != 0 ? Zwang : Sp & ~Unter;
   if (Zuege == 0 || (Zuege & Unter) != 0) return Verlust;
+  // A column whose empty cells all lie on lines that hold balls of both players only counts
+  // its cells: a ball there changes nothing else. Balls in two such columns lead to positions
+  // of the same value, so one such column is tried only.
+  if ((Zuege & (Zuege - 1)) != 0) {
+    const TBits Tot = Zuege & ~SaeulenDer(Leer & ZellenOffenerLinien(~Gegner, ~P.Eigen));
+    Zuege ^= Tot & (Tot - 1);
+  }
 
   // No win with the next ball, no loss with the one after: the mover wins with ball b + 3 at
   // the soonest and loses with ball b + 4 at the soonest, and not at all on lines that hold
   // balls of both players.
   int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
-  // Every column holds an even number of balls: the opponent can answer each ball on top of
-  // it, and so gets every empty cell at an odd height and leaves the mover those at even
-  // ones. If no line can be made of the mover's balls and those cells, the mover cannot win;
-  // if then the opponent's balls and cells make a line, the opponent wins.
-  if ((Sp & ~GeradeHoehe) == 0 && Oben > 0 && !HatLinieIn(P.Eigen | (Leer & GeradeHoehe)))
-    Oben = HatLinieIn(Gegner | (Leer & ~GeradeHoehe)) ? -SiegMit(Felder) : 0;
+  Oben = std::min(Oben, Nachzuggrenze(P, SeineDrohungen));
   const int Unten = b + 4 <= Felder && HatLinieIn(~P.Eigen) ? -SiegMit(b + 4) : 0;
   if (Oben <= alpha) return Oben;
   if (Unten >= beta) return Unten;
@@ -103,32 +107,37 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   for (TBits z = Zuege; z != 0; z &= z - 1) {
     const TBits m = z & (~z + 1);
     const int f = std::countr_zero(m);
-    if (Leerzahl >= VorschauAbLeer_) {
+    if (Leerzahl >= VorschauAbLeer) {
       TEintrag E;
       if (Tabelle_.Lies(Kanon(P.Nach(m)).Schluessel, E) && !E.Schaetzung && -E.Oben >= beta)
         return -E.Oben;
+    }
+    // Along the lines through the cell: the threats the ball makes, the lines it keeps open,
+    // and the opponent's lines it closes, the fuller the better.
+    TBits Neu = 0;
+    int Offen = 0, Sperrt = 0;
+    const TLinienmasken& L = MaskenDurchFeld[f];
+    for (int k = 0; k < L.Anzahl; ++k) {
+      const TBits Linie = L.Maske[k];
+      if ((Linie & Gegner) == 0) {
+        ++Offen;
+        const TBits Rest = Linie & ~P.Eigen & ~m;
+        if ((Rest & (Rest - 1)) == 0) Neu |= Rest;
+      } else if ((Linie & P.Eigen) == 0) {
+        const int g = Bitzahl(Linie & Gegner);
+        Sperrt += g * g;
+      }
+    }
+    // A move after which the follow-up rule proves the opponent's loss decides at once.
+    if (const TBitbrett Kind = P.Nach(m); (SeineDrohungen & Spielbar(Kind.Alle)) == 0) {
+      const int g = Nachzuggrenze(Kind, (MeineDrohungen | Neu) & ~m);
+      if (g != Unendlich && -g >= beta) return -g;
     }
     std::int64_t Rang;
     if (SaeuleVon(f) == Hinweis) {
       Rang = std::int64_t{1} << 40;
     } else {
-      // Along the lines through the cell: the threats the ball makes, the lines it keeps
-      // open, and the opponent's lines it closes, the fuller the better.
-      TBits Neu = 0;
-      int Offen = 0, Sperrt = 0;
-      const TLinienmasken& L = MaskenDurchFeld[f];
-      for (int k = 0; k < L.Anzahl; ++k) {
-        const TBits Linie = L.Maske[k];
-        if ((Linie & Gegner) == 0) {
-          ++Offen;
-          const TBits Rest = Linie & ~P.Eigen & ~m;
-          if ((Rest & (Rest - 1)) == 0) Neu |= Rest;
-        } else if ((Linie & P.Eigen) == 0) {
-          const int g = Bitzahl(Linie & Gegner);
-          Sperrt += g * g;
-        }
-      }
-      Neu &= Leer & ~MeineDrohungen;
+      Neu &= ~MeineDrohungen;
       const TBits Eigene = (b & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
       Rang = (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
              (std::int64_t{Offen + Sperrt} << 24) +

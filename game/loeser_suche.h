@@ -33,6 +33,7 @@ struct TStopp {
   std::chrono::steady_clock::time_point Frist = std::chrono::steady_clock::time_point::max();
   const std::atomic<bool>* Erledigt = nullptr;
   const std::atomic<bool>* Genug = nullptr;  // the position's value is proven, nothing more wanted
+  std::uint64_t Knotengrenze = 0;            // nodes of one thread's searches, 0 for no limit
 };
 
 class TLoesersuche {
@@ -51,8 +52,7 @@ class TLoesersuche {
   void Pruefe();
 
   TLoesertabelle& Tabelle_;
-  int Variante_ = 0;
-  int VorschauAbLeer_ = 0;  // threads other than the first order equal moves their own way
+  int Variante_ = 0;  // threads other than the first order equal moves their own way
   TStopp Stopp_;
   bool Halt_ = false;
   std::uint64_t Knoten_ = 0;

@@ -16,6 +16,7 @@
 #include "game/regeln.h"
 #include "tests/game/minimax.h"
 #include "tests/game/stellungen.h"
+#include "tests/game/zufallsstellung.h"
 
 namespace {
 
@@ -32,20 +33,6 @@ int Baelle(const TBrett& B) {
   int n = 0;
   for (std::uint8_t Zelle : B.Feld) n += Zelle != Leer;
   return n;
-}
-
-// A position of the given number of balls reached by random moves that complete no line.
-TBrett Zufallsstellung(std::mt19937& Zufall, int Anzahl) {
-  TBrett B;
-  B.AmZug = Spieler1;
-  for (int n = 0; n < Anzahl; ++n) {
-    std::vector<TBrett> Weiter;
-    for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
-      if (HatPlatz(B, Saeule) && !Vorbei(Fallen(B, Saeule))) Weiter.push_back(Fallen(B, Saeule));
-    if (Weiter.empty()) return Zufallsstellung(Zufall, Anzahl);
-    B = Weiter[std::uniform_int_distribution<std::size_t>(0, Weiter.size() - 1)(Zufall)];
-  }
-  return B;
 }
 
 // The solver's whole answer must be the minimax's: every move, the position, and a best
