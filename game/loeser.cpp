@@ -71,7 +71,7 @@ void Melde(TAufgabe& A, int Unten, int Oben, bool Fertig) {
 // The outcome of a move: does it draw at least (the child searched with the window (0, 1)),
 // and if so, does it win (with (-1, 0)).
 void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
-  int Unten = A.Unten, Oben = A.Oben;
+  int Unten = -Unendlich, Oben = Unendlich;
   const TBitbrett Kind = P.Nach(A.Feld);
   Teste(S, Kind, 0, Unten, Oben, St);
   if (S.Angehalten()) return;
@@ -86,7 +86,7 @@ void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St)
 // known to draw, and if so, whether it wins. A losing move needs no second search, nor a move
 // that does not win once another draws.
 void Wertbeitrag(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
-  int Unten = A.Unten, Oben = A.Oben;
+  int Unten = -Unendlich, Oben = Unendlich;
   const TBitbrett Kind = P.Nach(A.Feld);
   if (!A.Remis->load()) {
     Teste(S, Kind, 0, Unten, Oben, St);
