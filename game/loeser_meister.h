@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A move for the strongest player: the solver's proven best move when it finishes within the
 // budget, else the move of a fallback search, an iterative-deepening alpha-beta with the
-// solver's table and an evaluation by open lines and threat cells.
+// solver's table and an evaluation by open lines and threat cells and who will get them
+// (game/rueckfall_bewertung.h).
 #pragma once
 
 #include <atomic>
@@ -26,8 +27,10 @@ TRueckfall Rueckfallzug(TLoesertabelle& Tabelle, const TBrett& B, TBudget Budget
                         const std::atomic<bool>* Abbruch = nullptr,
                         std::uint16_t Erlaubt = AlleSaeulen);
 
-// Half the budget for the solver; if it does not prove a best move, the rest for the
-// fallback, which leaves out the moves proven lost while another is not.
+// A share of the budget for the solver, small early in the game and half from the middle
+// game on; if it does not prove a win or a loss, the rest for the fallback, which leaves out
+// the moves proven lost while another is not, and after a proven draw chooses among the
+// drawing moves.
 TZug MeisterZug(TLoeser& Loeser, const TBrett& B, TBudget Budget,
                 const std::atomic<bool>* Abbruch = nullptr);
 // With a fresh solver of the default settings.
