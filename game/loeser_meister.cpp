@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "game/bitbrett.h"
 #include "game/regeln.h"
 
 namespace {
@@ -25,18 +26,13 @@ TBudget Loeserzeit(int Baelle, TBudget Budget) {
   return Budget * A.Zaehler / A.Nenner;
 }
 
-int Baelle(const TBrett& B) {
-  int n = 0;
-  for (int f = 0; f < Felder; ++f) n += B.Feld[f] != Leer;
-  return n;
-}
-
 }  // namespace
 
 TZug MeisterZug(TLoeser& Loeser, const TBrett& B, TBudget Budget,
                 const std::atomic<bool>* Abbruch) {
   const TUhr::time_point Start = TUhr::now();
-  const TLoesung L = Loeser.Loese(B, Loeserzeit(Baelle(B), Budget), Abbruch);
+  const int Baelle = Bitzahl(Bitbrett(B).Alle);
+  const TLoesung L = Loeser.Loese(B, Loeserzeit(Baelle, Budget), Abbruch);
   if (Vorbei(B)) return L.BesterZug;
   // A proven win or loss is played as proven; a proven draw leaves the choice among the
   // drawing moves to the fallback, which may find the one the opponent goes wrong after.
@@ -51,8 +47,7 @@ TZug MeisterZug(TLoeser& Loeser, const TBrett& B, TBudget Budget,
   const TRueckfall R = Rueckfallzug(Loeser.Tabelle(), B, std::max(Budget - Verbraucht, TBudget(0)),
                                     Abbruch, Erlaubt);
   // Cancelled before the fallback finished a depth: the solver's draw still stands.
-  if (Remis && !AufDemBrett(R.Zug)) return L.BesterZug;
-  return R.Zug;
+  return AufDemBrett(R.Zug) ? R.Zug : L.BesterZug;
 }
 
 TZug MeisterZug(const TBrett& B, TBudget Budget, const std::atomic<bool>* Abbruch) {

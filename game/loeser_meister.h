@@ -11,11 +11,17 @@
 #include "game/brett.h"
 #include "game/loeser.h"
 
+// Scores of the fallback beyond this one say the game is decided within its search: this
+// plus or minus the solver's score, which prefers the faster win and the slower loss.
+inline constexpr int RueckfallEntschieden = 30000;
+
 struct TRueckfall {
   TZug Zug = KeinZug;  // the best move of the deepest finished search
   int Tiefe = 0;       // its depth in plies
   int Wert = 0;        // its score for the player to move
   std::uint64_t Knoten = 0;
+
+  bool Entschieden() const { return Wert >= RueckfallEntschieden || Wert <= -RueckfallEntschieden; }
 };
 
 inline constexpr std::uint16_t AlleSaeulen = 0xFFFF;

@@ -18,9 +18,7 @@ namespace {
 using TUhr = std::chrono::steady_clock;
 using rueckfall::Bewertung;
 
-// A game decided within the search scores Entschieden plus or minus the solver's score,
-// which prefers the faster win and the slower loss.
-constexpr int Entschieden = 30000;
+constexpr int Entschieden = RueckfallEntschieden;
 constexpr int Jenseits = Entschieden + Siegwert + 1;  // beyond every score
 constexpr int PruefIntervall = 1023;
 constexpr int Tabellenzug = 1 << 30;  // the rank of the table's move, above every other
@@ -200,7 +198,7 @@ TRueckfall Rueckfallzug(TLoesertabelle& Tabelle, const TBrett& B, TBudget Budget
     // The best move first in the next depth, the others in their order.
     std::rotate(Liste, Liste + BesterIndex, Liste + BesterIndex + 1);
     R = {ZugIn(SaeuleVon(std::countr_zero(Liste[0]))), Tiefe, Bester, S.Knoten};
-    if (S.Halt || Bester >= Entschieden || Bester <= -Entschieden) break;  // or decided
+    if (S.Halt || R.Entschieden()) break;
   }
   R.Knoten = S.Knoten;
   return R;

@@ -23,6 +23,9 @@ inline constexpr int Schranke = 20000;
 
 // The weights, for one player; the evaluation is the player to move's less the opponent's.
 inline constexpr int Liniengewicht[Linienlaenge + 1] = {0, 1, 4, 12, 0};
+// More for a line whose empty cells all lie on the player's parity: filling the board up
+// completes it.
+inline constexpr int Paritaetsgewicht[Linienlaenge + 1] = {0, 2, 10, 0, 0};
 inline constexpr int UntersteGut = 90;       // lowest in its column, on the player's parity
 inline constexpr int UntersteSchlecht = 25;  // lowest in its column, on the other parity
 inline constexpr int Wartend = 6;            // above another threat cell of its column
@@ -51,19 +54,25 @@ inline int Drohungswert(TBits Drohungen, TBits Unterste, TBits Gut) {
 // For the player to move, in a position where neither player has a line of four.
 inline int Bewertung(const TBitbrett& P) {
   const TBits Gegner = P.Fremd(), Leer = ~P.Alle;
+  // The player to move is the first player when the balls are even.
+  const TBits Gut = (P.Baelle & 1) == 0 ? ErsterSpielerFelder : ~ErsterSpielerFelder;
+  const TBits MeineLeer = Leer & Gut, SeineLeer = Leer & ~Gut;
   int w = 0;
   for (TBits L : Linienmasken) {
-    if ((L & Gegner) == 0)
-      w += Liniengewicht[Bitzahl(L & P.Eigen)];
-    else if ((L & P.Eigen) == 0)
-      w -= Liniengewicht[Bitzahl(L & Gegner)];
+    if ((L & Gegner) == 0) {
+      const int k = Bitzahl(L & P.Eigen);
+      w += Liniengewicht[k];
+      if ((L & SeineLeer) == 0) w += Paritaetsgewicht[k];
+    } else if ((L & P.Eigen) == 0) {
+      const int k = Bitzahl(L & Gegner);
+      w -= Liniengewicht[k];
+      if ((L & MeineLeer) == 0) w -= Paritaetsgewicht[k];
+    }
   }
   const TBits Meine = Vollender(P.Eigen) & Leer;
   const TBits Seine = Vollender(Gegner) & Leer;
   const TBits Alle = Meine | Seine;
   const TBits Unterste = Alle & ~Darueber(Alle);
-  // The player to move is the first player when the balls are even.
-  const TBits Gut = (P.Baelle & 1) == 0 ? ErsterSpielerFelder : ~ErsterSpielerFelder;
   w += Drohungswert(Meine, Unterste, Gut) - Drohungswert(Seine, Unterste, ~Gut);
   return std::clamp(w, -Schranke, Schranke);
 }
