@@ -22,6 +22,7 @@ constexpr int Entschieden = RueckfallEntschieden;
 constexpr int Jenseits = Entschieden + Siegwert + 1;  // beyond every score
 constexpr int PruefIntervall = 1023;
 constexpr int Tabellenzug = 1 << 30;  // the rank of the table's move, above every other
+constexpr int ErsteTabellentiefe = 2;
 
 class TRueckfallsuche {
  public:
@@ -52,19 +53,35 @@ class TRueckfallsuche {
   std::array<std::array<std::uint32_t, Felder>, 2> Historie_{};  // by the mover's parity
 };
 
+// What a ball on the cell does on the lines through it: a line of the player's own with two
+// balls becomes a threat, one of the opponent's with two or one is closed.
+inline int Zugrang(const TBitbrett& P, int Feld) {
+  static constexpr int Eigene[Linienlaenge] = {1, 2, 8, 0};
+  static constexpr int Fremde[Linienlaenge] = {0, 1, 3, 0};
+  const TBits Gegner = P.Fremd();
+  const TLinienmasken& M = MaskenDurchFeld[Feld];
+  int r = 0;
+  for (int i = 0; i < M.Anzahl; ++i) {
+    const TBits L = M.Maske[i];
+    if ((L & Gegner) == 0)
+      r += Eigene[Bitzahl(L & P.Eigen)];
+    else if ((L & P.Eigen) == 0)
+      r += Fremde[Bitzahl(L & Gegner)];
+  }
+  return r;
+}
+
 int TRueckfallsuche::Ordne(const TBitbrett& P, TBits Zuege, int Hinweis, TBits* Liste) const {
-  const TBits Leer = ~P.Alle;
   const auto& H = Historie_[P.Baelle & 1];
   int Rang[Saeulen];
   int n = 0;
   for (TBits z = Zuege; z != 0; z &= z - 1) {
     const TBits m = z & (~z + 1);
     const int f = std::countr_zero(m);
-    const int r = SaeuleVon(f) == Hinweis
-                      ? Tabellenzug
-                      : static_cast<int>(std::min<std::uint32_t>(H[f], 1 << 20)) * 16 +
-                            (Bitzahl(Vollender(P.Eigen | m) & Leer & ~m) * 8 +
-                             OffeneLinienDurch(f, P.Fremd()));
+    const int r =
+        SaeuleVon(f) == Hinweis
+            ? Tabellenzug
+            : static_cast<int>(std::min<std::uint32_t>(H[f], 1 << 20)) * 64 + Zugrang(P, f);
     int i = n++;
     for (; i > 0 && Rang[i - 1] < r; --i) {
       Liste[i] = Liste[i - 1];
@@ -82,7 +99,8 @@ int TRueckfallsuche::Suche(const TBitbrett& P, int Tiefe, int alpha, int beta) {
   const int b = P.Baelle;
   const TBits Leer = ~P.Alle;
   const TBits Sp = Spielbar(P.Alle);
-  if ((Vollender(P.Eigen) & Sp) != 0) return Entschieden + SiegMit(b + 1);
+  const TBits MeineVollender = Vollender(P.Eigen);
+  if ((MeineVollender & Sp) != 0) return Entschieden + SiegMit(b + 1);
   if (Sp == 0) return 0;
   const TBits SeineDrohungen = Vollender(P.Fremd()) & Leer;
   const TBits Zwang = SeineDrohungen & Sp;
@@ -96,14 +114,16 @@ int TRueckfallsuche::Suche(const TBitbrett& P, int Tiefe, int alpha, int beta) {
   }
   const TBits Zuege = Sp & ~Unter;
   if (Zuege == 0) return Verlust;
-  if (Tiefe <= 0) return Bewertung(P);
+  if (Tiefe <= 0) return Bewertung(P, MeineVollender & Leer, SeineDrohungen);
 
   // The solver's exact entries decide where they can; its own estimates need their depth.
-  const TKanon K = Kanon(P);
+  // Just above the leaves the table costs more than the few leaves it could save.
+  const bool MitTabelle = Tiefe >= ErsteTabellentiefe;
+  const TKanon K = MitTabelle ? Kanon(P) : TKanon{};
   TEintrag E;
   int Hinweis = KeineSaeule;
   bool Genau = false;
-  if (Tabelle_.Lies(K.Schluessel, E)) {
+  if (MitTabelle && Tabelle_.Lies(K.Schluessel, E)) {
     if (E.Saeule != KeineSaeule) Hinweis = Saeulenurbild[K.Symmetrie][E.Saeule];
     if (!E.Schaetzung) {
       Genau = true;
@@ -143,7 +163,7 @@ int TRueckfallsuche::Suche(const TBitbrett& P, int Tiefe, int alpha, int beta) {
       break;
     }
   }
-  if (!Genau) {
+  if (MitTabelle && !Genau) {
     TEintrag N;
     N.Schaetzung = true;
     N.Wert = static_cast<std::int16_t>(Bester);

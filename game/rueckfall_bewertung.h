@@ -51,8 +51,9 @@ inline int Drohungswert(TBits Drohungen, TBits Unterste, TBits Gut) {
          Wartend * Bitzahl(Drohungen & ~Unterste) + Gestapelt * Bitzahl(Stapel);
 }
 
-// For the player to move, in a position where neither player has a line of four.
-inline int Bewertung(const TBitbrett& P) {
+// For the player to move, in a position where neither player has a line of four, with the
+// threat cells of both as the search has found them.
+inline int Bewertung(const TBitbrett& P, TBits Meine, TBits Seine) {
   const TBits Gegner = P.Fremd(), Leer = ~P.Alle;
   // The player to move is the first player when the balls are even.
   const TBits Gut = (P.Baelle & 1) == 0 ? ErsterSpielerFelder : ~ErsterSpielerFelder;
@@ -69,12 +70,15 @@ inline int Bewertung(const TBitbrett& P) {
       if ((L & MeineLeer) == 0) w -= Paritaetsgewicht[k];
     }
   }
-  const TBits Meine = Vollender(P.Eigen) & Leer;
-  const TBits Seine = Vollender(Gegner) & Leer;
   const TBits Alle = Meine | Seine;
   const TBits Unterste = Alle & ~Darueber(Alle);
   w += Drohungswert(Meine, Unterste, Gut) - Drohungswert(Seine, Unterste, ~Gut);
   return std::clamp(w, -Schranke, Schranke);
+}
+
+inline int Bewertung(const TBitbrett& P) {
+  const TBits Leer = ~P.Alle;
+  return Bewertung(P, Vollender(P.Eigen) & Leer, Vollender(P.Fremd()) & Leer);
 }
 
 }  // namespace rueckfall
