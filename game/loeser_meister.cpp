@@ -12,12 +12,14 @@ namespace {
 using TUhr = std::chrono::steady_clock;
 
 // The solver's share of the budget by the balls on the board. Early in the game it proves
-// little beyond a few lost moves, and the fallback needs the time more; late it finishes.
+// little beyond a few lost moves, and the fallback needs the time more; from about 28 balls
+// on it often finishes within a second, and where it does not, the fallback, deep as it
+// gets with few columns left, still misjudges the end more often than the solver.
 struct TAnteil {
   int AbBaellen;
   int Zaehler, Nenner;
 };
-constexpr TAnteil Anteile[] = {{0, 1, 8}, {18, 1, 4}, {24, 1, 2}};
+constexpr TAnteil Anteile[] = {{0, 1, 8}, {20, 1, 4}, {28, 1, 2}, {32, 3, 4}};
 
 TBudget Loeserzeit(int Baelle, TBudget Budget) {
   TAnteil A = Anteile[0];
