@@ -36,11 +36,16 @@ TZug MeisterZug(TLoeser& Loeser, const TBrett& B, TBudget Budget,
   const int Baelle = Bitzahl(Bitbrett(B).Alle);
   const TLoesung L = Loeser.Loese(B, Loeserzeit(Baelle, Budget), Abbruch);
   if (Vorbei(B)) return L.BesterZug;
-  // A proven win or loss is played as proven; a proven draw leaves the choice among the
-  // drawing moves to the fallback, which may find the one the opponent goes wrong after.
-  const bool Remis = L.Wert.Ausgang == TAusgang::Remis;
-  if (AufDemBrett(L.BesterZug) && !Remis) return L.BesterZug;
-  std::uint16_t Erlaubt = 0;
+  // A proven win is played as proven, and so is a proven loss once the plies of every move
+  // are known, the slowest; without them the solver's choice may be a loss at once, while
+  // the fallback keeps the game going where the opponent may still go wrong. A proven draw
+  // leaves the choice among the drawing moves to the fallback, for the same reason.
+  const TAusgang Wert = L.Wert.Ausgang;
+  const bool Remis = Wert == TAusgang::Remis;
+  const bool Verloren = Wert == TAusgang::Niederlage;
+  if (AufDemBrett(L.BesterZug) && (Wert == TAusgang::Sieg || (Verloren && L.Wert.Halbzuege >= 0)))
+    return L.BesterZug;
+  std::uint16_t Erlaubt = Verloren ? AlleSaeulen : 0;
   for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
     const TAusgang A = L.Zugwerte[Saeule].Ausgang;
     if (Remis ? A == TAusgang::Remis : A != TAusgang::Niederlage) Erlaubt |= 1U << Saeule;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <thread>
 
 #include "game/bitbrett.h"
 #include "game/loeser_meister.h"
@@ -43,8 +44,10 @@ class TRueckfallsuche {
  private:
   void Pruefe() {
     if (!Unterbrechbar) return;
-    if ((Stopp_.Abbruch != nullptr && Stopp_.Abbruch->load(std::memory_order_relaxed)) ||
-        TUhr::now() >= Stopp_.Frist)
+    const auto Gesetzt = [](const std::atomic<bool>* f) {
+      return f != nullptr && f->load(std::memory_order_relaxed);
+    };
+    if (Gesetzt(Stopp_.Abbruch) || Gesetzt(Stopp_.Erledigt) || TUhr::now() >= Stopp_.Frist)
       Halt = true;
   }
 
@@ -175,6 +178,34 @@ int TRueckfallsuche::Suche(const TBitbrett& P, int Tiefe, int alpha, int beta) {
   return Bester;
 }
 
+// Searches the root's moves in Liste deeper and deeper from ErsteTiefe on; the best move of
+// the deepest depth that told one.
+TRueckfall Vertiefe(TRueckfallsuche& S, const TBitbrett& P, TBits* Liste, int n, int ErsteTiefe) {
+  TRueckfall R;
+  for (int Tiefe = ErsteTiefe; Tiefe <= Felder - P.Baelle; ++Tiefe) {
+    S.Unterbrechbar = Tiefe > 1;
+    int alpha = -Jenseits, Bester = -Jenseits, BesterIndex = 0;
+    for (int i = 0; i < n && !S.Halt; ++i) {
+      const TBitbrett Kind = P.Nach(Liste[i]);
+      int v = i == 0 ? -S.Suche(Kind, Tiefe - 1, -Jenseits, -alpha)
+                     : -S.Suche(Kind, Tiefe - 1, -alpha - 1, -alpha);
+      if (i > 0 && !S.Halt && v > alpha) v = -S.Suche(Kind, Tiefe - 1, -Jenseits, -alpha);
+      if (!S.Halt && v > Bester) {
+        Bester = v;
+        BesterIndex = i;
+        alpha = std::max(alpha, v);
+      }
+    }
+    // Cut short, a depth still tells when a move beat the fully searched best one before it.
+    if (S.Halt && BesterIndex == 0) break;
+    // The best move first in the next depth, the others in their order.
+    std::rotate(Liste, Liste + BesterIndex, Liste + BesterIndex + 1);
+    R = {ZugIn(SaeuleVon(std::countr_zero(Liste[0]))), Tiefe, Bester, S.Knoten};
+    if (S.Halt || R.Entschieden()) break;
+  }
+  return R;
+}
+
 }  // namespace
 
 TRueckfall Rueckfallzug(TLoesertabelle& Tabelle, const TBrett& B, TBudget Budget,
@@ -196,30 +227,18 @@ TRueckfall Rueckfallzug(TLoesertabelle& Tabelle, const TBrett& B, TBudget Budget
   const auto Frist = Budget >= std::chrono::duration_cast<TBudget>(TUhr::time_point::max() - Start)
                          ? TUhr::time_point::max()
                          : Start + Budget;
-  TRueckfallsuche S(Tabelle, {Abbruch, Frist, nullptr});
+  // A helper on the other core searches the same root one depth ahead and leaves what it
+  // finds in the shared table; on a busy machine it also gets the player a second share of
+  // the processors.
+  std::atomic<bool> Fertig{false};
+  TRueckfallsuche Helfer(Tabelle, {Abbruch, Frist, &Fertig});
   TBits Liste[Saeulen];
-  int n = S.Ordne(P, Zuege, KeineSaeule, Liste);
-  for (int Tiefe = 1; Tiefe <= Felder - P.Baelle; ++Tiefe) {
-    S.Unterbrechbar = Tiefe > 1;
-    int alpha = -Jenseits, Bester = -Jenseits, BesterIndex = 0;
-    for (int i = 0; i < n && !S.Halt; ++i) {
-      const TBitbrett Kind = P.Nach(Liste[i]);
-      int v = i == 0 ? -S.Suche(Kind, Tiefe - 1, -Jenseits, -alpha)
-                     : -S.Suche(Kind, Tiefe - 1, -alpha - 1, -alpha);
-      if (i > 0 && !S.Halt && v > alpha) v = -S.Suche(Kind, Tiefe - 1, -Jenseits, -alpha);
-      if (!S.Halt && v > Bester) {
-        Bester = v;
-        BesterIndex = i;
-        alpha = std::max(alpha, v);
-      }
-    }
-    // Cut short, a depth still tells when a move beat the fully searched best one before it.
-    if (S.Halt && BesterIndex == 0) break;
-    // The best move first in the next depth, the others in their order.
-    std::rotate(Liste, Liste + BesterIndex, Liste + BesterIndex + 1);
-    R = {ZugIn(SaeuleVon(std::countr_zero(Liste[0]))), Tiefe, Bester, S.Knoten};
-    if (S.Halt || R.Entschieden()) break;
-  }
-  R.Knoten = S.Knoten;
+  const int n = Helfer.Ordne(P, Zuege, KeineSaeule, Liste);
+  std::thread Zweiter([&Helfer, &P, Liste, n]() mutable { Vertiefe(Helfer, P, Liste, n, 2); });
+  TRueckfallsuche S(Tabelle, {Abbruch, Frist, nullptr});
+  R = Vertiefe(S, P, Liste, n, 1);
+  Fertig = true;
+  Zweiter.join();
+  R.Knoten = S.Knoten + Helfer.Knoten;
   return R;
 }
