@@ -77,6 +77,18 @@ TEST(LoeserMeister, FallbackTakesTheWinBlocksAndKeepsOutFromUnderThreats) {
   }
 }
 
+// The moves the solver proved lost stay out, even a win at once that is not among the others.
+TEST(LoeserMeister, FallbackKeepsToTheColumnsAllowed) {
+  const TBrett B =
+      Stellung({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 1, 0}, {1, 1, 0}, {3, 3, 0}}, Spieler1);
+  for (const int Saeule : {Saeulennummer(2, 2), Saeulennummer(1, 0)}) {
+    TLoesertabelle Tabelle(Testtabelle);
+    const TRueckfall R =
+        Rueckfallzug(Tabelle, B, TBudget(20), nullptr, static_cast<std::uint16_t>(1U << Saeule));
+    EXPECT_EQ(SaeuleVon(R.Zug), Saeule);
+  }
+}
+
 // Without the time to solve the opening, or cancelled, the player still moves.
 TEST(LoeserMeister, MovesWithoutTimeOrWhenCancelled) {
   const TBrett Eroeffnung = AusText(std::string(Felder, '0'), Spieler1);
