@@ -25,7 +25,7 @@ TBudget Loeserzeit(int Baelle, TBudget Budget) {
   TAnteil A = Anteile[0];
   for (const TAnteil& a : Anteile)
     if (Baelle >= a.AbBaellen) A = a;
-  return Budget * A.Zaehler / A.Nenner;
+  return Budget / A.Nenner * A.Zaehler;  // no overflow however long the budget
 }
 
 }  // namespace
