@@ -27,6 +27,8 @@ TEST(LoeserMeister, PlaysTheProvenBestMove) {
       {"1551111555515110111511511151551555155115500015151500550015515151", Spieler1},  // won
       {"1151115155151100500050005115151511155155515155515515151111155000", Spieler2},
       {"5511155055105110115551151151155551105550555111511115151051551151", Spieler1},
+      // Drawn, with two moves that lose: the fallback chooses among the three that draw.
+      {"5511155555115111115551101151155550005500550011511100151551551151", Spieler1},
   };
   for (const auto& S : Stellungen) {
     const TBrett B = AusText(S.Text, S.AmZug);
@@ -72,6 +74,18 @@ TEST(LoeserMeister, FallbackTakesTheWinBlocksAndKeepsOutFromUnderThreats) {
     if (AufDemBrett(F.Schlecht)) {
       EXPECT_NE(R.Zug, F.Schlecht);
     }
+  }
+}
+
+// The moves the solver proved lost stay out, even a win at once that is not among the others.
+TEST(LoeserMeister, FallbackKeepsToTheColumnsAllowed) {
+  const TBrett B =
+      Stellung({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 1, 0}, {1, 1, 0}, {3, 3, 0}}, Spieler1);
+  for (const int Saeule : {Saeulennummer(2, 2), Saeulennummer(1, 0)}) {
+    TLoesertabelle Tabelle(Testtabelle);
+    const TRueckfall R =
+        Rueckfallzug(Tabelle, B, TBudget(20), nullptr, static_cast<std::uint16_t>(1U << Saeule));
+    EXPECT_EQ(SaeuleVon(R.Zug), Saeule);
   }
 }
 
