@@ -199,7 +199,11 @@ void Fasse(TLoesung& L, const std::vector<TAufgabe>& Aufgaben, int Baelle) {
         break;
       case TAusgang::Niederlage:
         NiederlagenGenau &= W.Halbzuege >= 0;
-        if (Niederlage == nullptr || A.Unten > Niederlage->Unten) Niederlage = &A;
+        // The loss that may last longest: without the plies, a move that loses at once has
+        // the lowest upper bound, while its lower bound is the only one known.
+        if (Niederlage == nullptr || A.Oben > Niederlage->Oben ||
+            (A.Oben == Niederlage->Oben && A.Unten > Niederlage->Unten))
+          Niederlage = &A;
         break;
       case TAusgang::Unbekannt:
         AlleBekannt = false;

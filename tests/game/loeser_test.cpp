@@ -99,6 +99,33 @@ TEST(Loeser, RandomEndgamesAgreeWithMinimax) {
     PruefeGegenMinimax(Zufallsstellung(Zufall, 50 + i % 9), i % 2 == 0 ? Einer : Zwei);
 }
 
+// Without the plies, a lost position's move is still one that holds out: never a move after
+// which the opponent wins at once while another move lasts longer. The full solve, checked
+// against the minimax above, tells each move's plies.
+TEST(Loeser, WithoutPliesALostPositionsMoveDoesNotLoseAtOnce) {
+  std::mt19937 Zufall(1216);
+  TLoeser Voll({.Threads = 1, .Tabellengroesse = Testtabelle});
+  TLoeser OhnePlies({.Threads = 1, .Tabellengroesse = Testtabelle, .MitAbstand = false});
+  int Geprueft = 0;
+  for (int i = 0; i < 2000; ++i) {
+    // Random positions mostly offer a win at once; a slow loss is one of them, or follows the
+    // winner's best move of a win that takes five plies or more.
+    TBrett B = Zufallsstellung(Zufall, 40 + i % 14);
+    TLoesung Genau = Voll.Loese(B, Ohne);
+    if (Genau.Wert.Ausgang == TAusgang::Sieg && Genau.Wert.Halbzuege >= 5) {
+      B = Fallen(B, SaeuleVon(Genau.BesterZug));
+      Genau = Voll.Loese(B, Ohne);
+    }
+    if (Genau.Wert.Ausgang != TAusgang::Niederlage || Genau.Wert.Halbzuege <= 2) continue;
+    SCOPED_TRACE(Brettext(B) + " player " + std::to_string(B.AmZug));
+    const TLoesung L = OhnePlies.Loese(B, Ohne);
+    ASSERT_TRUE(AufDemBrett(L.BesterZug));
+    EXPECT_GT(Genau.Zugwerte[SaeuleVon(L.BesterZug)].Halbzuege, 2);
+    ++Geprueft;
+  }
+  EXPECT_GE(Geprueft, 15) << "too few lost positions with a move that holds out";
+}
+
 // Values on two threads are those on one, on positions where the work is really shared.
 TEST(Loeser, TwoThreadsGiveTheValuesOfOne) {
   for (const char* Text : Spielstellungen) {
