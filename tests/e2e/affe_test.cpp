@@ -30,7 +30,12 @@ constexpr auto Frist = 30s;       // for every answer the program owes
 // Once the first half of the run has shown every window and filled the caches, the resident
 // memory may grow only this much in the second half: far less than fifty games' shapes. The
 // hint's solver table, made with the first hint, is there from the start (Affe::Aufwaermen).
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's quarantine below may hold up to 8 MiB of freed blocks more at any time.
+constexpr long SpeicherZuwachsKiB = 16 * 1024;
+#else
 constexpr long SpeicherZuwachsKiB = 8 * 1024;
+#endif
 
 std::map<std::string, std::string> Umgebung(const XSitzung& x) {
   std::map<std::string, std::string> umgebung{{"DISPLAY", x.Anzeige()}, {"QT_QPA_PLATFORM", "xcb"}};

@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(FileDialogs, NameFromTheList,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Dateidialoge, AHundredCancelledOpenDialogsKeepNoMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer holds freed memory back, so resident memory says nothing";
+#endif
   Dateiauftrag abbruch;
   abbruch.Schluss = Dialogschluss::Escape;
   for (int i = 0; i < Aufwaermen; ++i)
