@@ -1,41 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The root of a solve. First every move's outcome, each move a task; threads take the next
-// task, and a thread that finds none left joins one still running, in an order of its own,
-// until either finishes it. Then the plies of the decided moves, by asking "does the game end
+// The root of a solve. First every move's outcome, each move a task for the threads (see
+// loeser_wurzel.h). Then the plies of the decided moves, by asking "does the game end
 // by ball t" for growing t. Every answer is exact, so it matters not which thread gives it.
 #include "game/loeser.h"
 
 #include <algorithm>
 #include <bit>
-#include <thread>
 #include <vector>
 
 #include "game/bitbrett.h"
 #include "game/loeser_suche.h"
+#include "game/loeser_wurzel.h"
 #include "game/regeln.h"
 
 namespace {
 
+using loeserwurzel::Fasse;
+using loeserwurzel::TAufgabe;
+using loeserwurzel::TPhase;
+using loeserwurzel::Verteile;
 using TUhr = std::chrono::steady_clock;
-
-// One move of the root and what is proven about its score for the player making it.
-struct TAufgabe {
-  TBits Feld = 0;
-  int Saeule = 0;
-  // Written only by the thread that finishes the task, read once all threads are done.
-  int Unten = -Unendlich;
-  int Oben = Unendlich;
-  bool Gewinnt = false;  // for the plies: set before they are searched
-  std::atomic<bool> Erledigt{false};
-  std::atomic<bool>* Remis = nullptr;  // for the position's value alone: a move draws
-  // To set when the move settles the position, if that ends the solve.
-  std::atomic<bool>* Genug = nullptr;
-};
-
-struct TPhase {
-  std::vector<TAufgabe*> Reihe;  // in the order to take them
-  std::atomic<int> Naechste{0};
-};
 
 // The bounds a search gives: the score if it lies inside (alpha, beta), else a bound.
 void Grenzen(int r, int alpha, int beta, int& Unten, int& Oben) {
@@ -126,49 +110,6 @@ void Abstand(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St)
   if (A.Erledigt.compare_exchange_strong(Frei, true)) A.Unten = A.Oben = Wert;
 }
 
-using TArbeit = void (*)(TLoesersuche&, const TBitbrett&, TAufgabe&, const TStopp&);
-
-void Arbeite(TPhase& Ph, TArbeit Arbeit, TLoesersuche& S, const TBitbrett& P,
-             const TStopp& Gesamt) {
-  for (;;) {
-    if (Gesamt.Genug != nullptr && Gesamt.Genug->load()) return;
-    const int i = Ph.Naechste.fetch_add(1);
-    TAufgabe* A = nullptr;
-    if (i < static_cast<int>(Ph.Reihe.size())) {
-      A = Ph.Reihe[i];
-    } else {
-      for (TAufgabe* B : Ph.Reihe)
-        if (!B->Erledigt.load()) {
-          A = B;
-          break;
-        }
-      if (A == nullptr) return;
-    }
-    if (A->Erledigt.load()) continue;
-    TStopp St = Gesamt;
-    St.Erledigt = &A->Erledigt;
-    Arbeit(S, P, *A, St);
-    if (S.Angehalten() && !A->Erledigt.load()) return;  // out of time or cancelled
-  }
-}
-
-void Verteile(TPhase& Ph, TArbeit Arbeit, std::vector<TLoesersuche>& Sucher, const TBitbrett& P,
-              const TStopp& Gesamt) {
-  std::vector<std::thread> Helfer;
-  for (std::size_t t = 1; t < Sucher.size(); ++t)
-    Helfer.emplace_back([&, t] { Arbeite(Ph, Arbeit, Sucher[t], P, Gesamt); });
-  Arbeite(Ph, Arbeit, Sucher[0], P, Gesamt);
-  for (std::thread& h : Helfer) h.join();
-}
-
-TLoeserwert Wertvon(const TAufgabe& A, int Baelle) {
-  if (A.Unten > 0) return {TAusgang::Sieg, A.Unten == A.Oben ? EndballVon(A.Unten) - Baelle : -1};
-  if (A.Oben < 0)
-    return {TAusgang::Niederlage, A.Unten == A.Oben ? EndballVon(A.Oben) - Baelle : -1};
-  if (A.Unten == 0 && A.Oben == 0) return {TAusgang::Remis, Felder - Baelle};
-  return {};
-}
-
 // The order of the root's moves: those that threaten most first, those under an opposing
 // threat (lost at once) last.
 int Vorrang(const TBitbrett& P, TBits m) {
@@ -177,52 +118,6 @@ int Vorrang(const TBitbrett& P, TBits m) {
   int r = std::popcount(Neu) * 16 + OffeneLinienDurch(std::countr_zero(m), P.Fremd());
   if ((Darunter(Vollender(P.Fremd()) & Leer) & m) != 0) r -= 1000;
   return r;
-}
-
-// The position's value and best move from the moves' values.
-void Fasse(TLoesung& L, const std::vector<TAufgabe>& Aufgaben, int Baelle) {
-  const TAufgabe* Sieg = nullptr;
-  const TAufgabe* Remis = nullptr;
-  const TAufgabe* Niederlage = nullptr;
-  bool AlleBekannt = true, SiegeGenau = true, NiederlagenGenau = true, KeinSieg = true;
-  for (const TAufgabe& A : Aufgaben) {
-    KeinSieg &= A.Oben <= 0;
-    const TLoeserwert W = Wertvon(A, Baelle);
-    L.Zugwerte[A.Saeule] = W;
-    switch (W.Ausgang) {
-      case TAusgang::Sieg:
-        SiegeGenau &= W.Halbzuege >= 0;
-        if (Sieg == nullptr || A.Unten > Sieg->Unten) Sieg = &A;
-        break;
-      case TAusgang::Remis:
-        if (Remis == nullptr) Remis = &A;
-        break;
-      case TAusgang::Niederlage:
-        NiederlagenGenau &= W.Halbzuege >= 0;
-        // The loss that may last longest: without the plies, a move that loses at once has
-        // the lowest upper bound, while its lower bound is the only one known.
-        if (Niederlage == nullptr || A.Oben > Niederlage->Oben ||
-            (A.Oben == Niederlage->Oben && A.Unten > Niederlage->Unten))
-          Niederlage = &A;
-        break;
-      case TAusgang::Unbekannt:
-        AlleBekannt = false;
-        break;
-    }
-  }
-  const TAufgabe* Bester = nullptr;
-  if (Sieg != nullptr) {
-    Bester = Sieg;
-    L.Wert = {TAusgang::Sieg, SiegeGenau ? L.Zugwerte[Sieg->Saeule].Halbzuege : -1};
-  } else if (KeinSieg && Remis != nullptr) {
-    Bester = Remis;
-    L.Wert = {TAusgang::Remis, Felder - Baelle};
-  } else if (AlleBekannt && Niederlage != nullptr) {
-    Bester = Niederlage;
-    L.Wert = {TAusgang::Niederlage,
-              NiederlagenGenau ? L.Zugwerte[Niederlage->Saeule].Halbzuege : -1};
-  }
-  if (Bester != nullptr) L.BesterZug = ZugIn(Bester->Saeule);
 }
 
 }  // namespace
