@@ -31,9 +31,11 @@ constexpr auto Frist = 30s;       // for every answer the program owes
 // memory may grow only this much in the second half: far less than fifty games' shapes. The
 // hint's solver table, made with the first hint, is there from the start (Affe::Aufwaermen).
 #if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnterSanitizer = true;
 // The sanitizer's quarantine below may hold up to 8 MiB of freed blocks more at any time.
 constexpr long SpeicherZuwachsKiB = 16 * 1024;
 #else
+constexpr bool UnterSanitizer = false;
 constexpr long SpeicherZuwachsKiB = 8 * 1024;
 #endif
 
@@ -110,10 +112,14 @@ void LasseAffeLos(int handlungen, const std::string& ordner = "") {
   testing::Test::RecordProperty("FirstKiB", std::to_string(speicher.front()));
   testing::Test::RecordProperty("HighestOfTheFirstHalfKiB", std::to_string(ersteHaelfte));
   testing::Test::RecordProperty("HighestOfTheSecondHalfKiB", std::to_string(zweiteHaelfte));
-  EXPECT_LE(zweiteHaelfte - ersteHaelfte, SpeicherZuwachsKiB)
-      << "resident memory up to " << ersteHaelfte << " KiB in the first half of the run, up to "
-      << zweiteHaelfte << " KiB in the second\n"
-      << affe.Protokoll();
+  // With the file dialogs, resident memory under the sanitizer grew by 13 to 18 MB in the
+  // second half, far beyond its quarantine, where the plain build grows by at most 1 MB: the
+  // plain build judges the memory, this one what the program does with it.
+  if (!(extras && UnterSanitizer))
+    EXPECT_LE(zweiteHaelfte - ersteHaelfte, SpeicherZuwachsKiB)
+        << "resident memory up to " << ersteHaelfte << " KiB in the first half of the run, up to "
+        << zweiteHaelfte << " KiB in the second\n"
+        << affe.Protokoll();
 
   const auto geschlossen = steady_clock::now();
   x.SchliesseFenster(affe.Haupt().Lage);
