@@ -115,11 +115,12 @@ void LasseAffeLos(int handlungen, const std::string& ordner = "") {
   // With the file dialogs, resident memory under the sanitizer grew by 13 to 18 MB in the
   // second half, far beyond its quarantine, where the plain build grows by at most 1 MB: the
   // plain build judges the memory, this one what the program does with it.
-  if (!(extras && UnterSanitizer))
+  if (!(extras && UnterSanitizer)) {
     EXPECT_LE(zweiteHaelfte - ersteHaelfte, SpeicherZuwachsKiB)
         << "resident memory up to " << ersteHaelfte << " KiB in the first half of the run, up to "
         << zweiteHaelfte << " KiB in the second\n"
         << affe.Protokoll();
+  }
 
   const auto geschlossen = steady_clock::now();
   x.SchliesseFenster(affe.Haupt().Lage);
