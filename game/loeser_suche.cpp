@@ -20,6 +20,7 @@ constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and th
 struct TKandidat {
   TBits Feld;
   std::int64_t Rang;
+  TKanon Kind;  // the key of the position after the move, when the child uses the table
 };
 
 }  // namespace
@@ -104,12 +105,24 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   TKandidat Liste[Saeulen];
   int n = 0;
   const TBits MeineDrohungen = Vollender(P.Eigen) & Leer;
-  for (TBits z = Zuege; z != 0; z &= z - 1) {
+  // The children's keys first. Where all children are looked up, all their entries are
+  // fetched into the cache at once, so that the look-ups wait for memory together instead of
+  // one after another; elsewhere each child's while the one before is searched.
+  const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
+  if (KinderMitTabelle) {
+    for (TBits z = Zuege; z != 0; z &= z - 1) {
+      Liste[n].Kind = Kanon(P.Nach(z & (~z + 1)));
+      if (Leerzahl >= VorschauAbLeer) Tabelle_.Vorhole(Liste[n].Kind.Schluessel);
+      ++n;
+    }
+    n = 0;
+  }
+  for (TBits z = Zuege; z != 0; z &= z - 1, ++n) {
     const TBits m = z & (~z + 1);
     const int f = std::countr_zero(m);
     if (Leerzahl >= VorschauAbLeer) {
       TEintrag E;
-      if (Tabelle_.Lies(Kanon(P.Nach(m)).Schluessel, E) && !E.Schaetzung && -E.Oben >= beta)
+      if (Tabelle_.Lies(Liste[n].Kind.Schluessel, E) && !E.Schaetzung && -E.Oben >= beta)
         return -E.Oben;
     }
     // Along the lines through the cell: the threats the ball makes, the lines it keeps open,
@@ -146,7 +159,8 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
       if (Variante_ != 0) Rang ^= (f * 2654435761U + static_cast<unsigned>(Variante_)) & 0xFFFFFF;
     }
-    Liste[n++] = {m, Rang};
+    Liste[n].Feld = m;
+    Liste[n].Rang = Rang;
   }
   for (int i = 1; i < n; ++i)
     for (int j = i; j > 0 && Liste[j].Rang > Liste[j - 1].Rang; --j)
@@ -155,18 +169,11 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   const int alphaStart = alpha;
   int Bester = -Unendlich;
   TBits BestesFeld = 0;
-  // Each child's key is found here, and the next child's entry fetched into the cache while
-  // this child is searched.
-  const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
-  TKanon Kinder[2];
-  if (KinderMitTabelle) Kinder[0] = Kanon(P.Nach(Liste[0].Feld));
   for (int i = 0; i < n; ++i) {
-    if (KinderMitTabelle && i + 1 < n) {
-      Kinder[(i + 1) & 1] = Kanon(P.Nach(Liste[i + 1].Feld));
-      Tabelle_.Vorhole(Kinder[(i + 1) & 1].Schluessel);
-    }
+    if (KinderMitTabelle && Leerzahl < VorschauAbLeer && i + 1 < n)
+      Tabelle_.Vorhole(Liste[i + 1].Kind.Schluessel);
     const int v =
-        -Suche(P.Nach(Liste[i].Feld), -beta, -alpha, KinderMitTabelle ? &Kinder[i & 1] : nullptr);
+        -Suche(P.Nach(Liste[i].Feld), -beta, -alpha, KinderMitTabelle ? &Liste[i].Kind : nullptr);
     if (Halt_) return 0;
     if (v > Bester) {
       Bester = v;
