@@ -103,4 +103,30 @@ TEST(LoeserParitaet, ThreatAtHeightTwoOverAnEmptyColumnClosesIt) {
   EXPECT_EQ(Gesehen[1], Je);
 }
 
+TEST(LoeserParitaet, SidePairsRefuteTheLinesTheyClaimToRefute) {
+  // Where the rule speaks only thanks to side pairs (two playable cells at an even height
+  // answered against each other), the minimax's score keeps the bound: positions of at least
+  // 48 balls, by verdict.
+  constexpr int Je = 15;
+  std::mt19937 Zufall(3107);
+  std::array<int, 3> Gesehen{};  // no win, a loss, a loss before the last ball
+  for (int Partie = 0; Partie < 40000 && (Gesehen[0] < Je || Gesehen[1] < Je || Gesehen[2] < Je);
+       ++Partie) {
+    Zufallspartie(Zufall, 0, [&](const TBrett& B, int n) {
+      const TBitbrett P = Bitbrett(B);
+      if (n < 48) return;
+      const int g = Grenze(P);
+      if (g == Unendlich || Nachzuggrenze(P, Vollender(P.Fremd()) & ~P.Alle, false) == g) return;
+      int& Zaehler = Gesehen[g == 0 ? 0 : g == -SiegMit(Felder) ? 1 : 2];
+      if (Zaehler >= Je) return;
+      ++Zaehler;
+      SCOPED_TRACE(Brettext(B) + " player " + std::to_string(B.AmZug));
+      EXPECT_LE(AlsLoeserscore(Minimax(B).Wert, n), g);
+    });
+  }
+  EXPECT_EQ(Gesehen[0], Je);
+  EXPECT_EQ(Gesehen[1], Je);
+  EXPECT_EQ(Gesehen[2], Je);
+}
+
 }  // namespace
