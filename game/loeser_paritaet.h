@@ -4,11 +4,9 @@
 // of that column: the exact bounds this strategy gives, without a search.
 #pragma once
 
-#include <array>
-#include <utility>
-
 #include "game/bitbrett.h"
 #include "game/loeser_suche.h"
+#include "game/loeser_widerlegung.h"
 
 // The cells at and above the given ones in their columns.
 inline TBits UndDarueber(TBits Felder) {
@@ -48,68 +46,6 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
   return S;
 }
 
-namespace paritaet_detail {
-inline constexpr int MaxLinien = 4;  // more open lines of the mover's: the pairs are not tried
-
-struct TLinien {
-  std::array<TBits, MaxLinien> Maske{};
-  int Anzahl = 0;  // MaxLinien + 1 for more
-};
-
-template <int r>
-inline void SammleIn(TBits F, TLinien& L) {
-  constexpr int s = Richtungen[r].Schritt;
-  constexpr TBits Muster = TBits{1} | TBits{1} << s | TBits{1} << 2 * s | TBits{1} << 3 * s;
-  for (TBits a = bitbrett_detail::LinienIn<r>(F); a != 0 && L.Anzahl <= MaxLinien; a &= a - 1) {
-    if (L.Anzahl < MaxLinien) L.Maske[L.Anzahl] = (a & (~a + 1)) * Muster;
-    ++L.Anzahl;
-  }
-}
-template <int... r>
-inline TLinien Sammle(TBits F, std::integer_sequence<int, r...>) {
-  TLinien L;
-  (SammleIn<r>(F, L), ...);
-  return L;
-}
-}  // namespace paritaet_detail
-
-// The lines within Frei, up to MaxLinien of them; Anzahl says if there are more.
-inline paritaet_detail::TLinien LinienIn(TBits Frei) {
-  return paritaet_detail::Sammle(Frei, std::make_integer_sequence<int, AnzahlRichtungen>());
-}
-
-// Side pairs: two playable cells at an even height. The opponent answers a ball on one with a
-// ball on the other instead of on top of it; both columns are then of an odd fill, and their
-// next cells join the pairs of the columns of an odd fill. So the mover gets one of the two
-// at most, but may now get the cells above them. Each pair is chosen for a line of the
-// mover's that would otherwise remain, from its cells in Paarbar. Whether pairs refute every
-// line within Erreichbar, or with one lowest closed cell (Zutritt) as its last; Erreichbar
-// grows by the cells above the pairs, Seite gets their cells.
-inline bool Seitenpaare(TBits& Erreichbar, TBits& Seite, TBits Zutritt, TBits Paarbar) {
-  std::array<TBits, paritaet_detail::MaxLinien> Paar{};
-  int n = 0;
-  for (;;) {
-    const paritaet_detail::TLinien L = LinienIn(Erreichbar | Zutritt);
-    if (L.Anzahl > paritaet_detail::MaxLinien) return false;
-    TBits Offen = 0;  // a line no pair refutes
-    for (int i = 0; i < L.Anzahl && Offen == 0; ++i) {
-      const TBits Z = L.Maske[i] & Zutritt;
-      if ((Z & (Z - 1)) != 0) continue;  // a ball on one lets the opponent win at once
-      bool Widerlegt = false;
-      for (int k = 0; k < n; ++k) Widerlegt |= (L.Maske[i] & Paar[k]) == Paar[k];
-      if (!Widerlegt) Offen = L.Maske[i];
-    }
-    if (Offen == 0) return true;
-    const TBits c = Offen & Paarbar & ~Seite;
-    if (n == paritaet_detail::MaxLinien || (c & (c - 1)) == 0) return false;
-    const TBits x = c & (~c + 1);
-    const TBits y = (c ^ x) & (~(c ^ x) + 1);
-    Paar[n++] = x | y;
-    Seite |= x | y;
-    Erreichbar |= (x | y) << 1;
-  }
-}
-
 // An upper bound on the score of the player to move, who cannot win at once; Unendlich if
 // the rule says nothing. SeineDrohungen: the empty cells that would complete a line of the
 // opponent.
@@ -125,20 +61,22 @@ inline bool Seitenpaare(TBits& Erreichbar, TBits& Seite, TBits Zutritt, TBits Pa
 // mover may get, with at most one lowest closed cell as its last, the mover cannot win. With
 // a closed column the opponent then wins, at the latest when the open cells are full and the
 // mover must play into a closed column; without, if the opponent's balls and the cells at
-// odd heights he surely gets make a line.
-inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitSeitenpaaren = true) {
+// odd heights he surely gets make a line. Where lines of the mover's remain, side pairs and
+// the opponent's own lines may still refute them (see AllesWiderlegt); MitWiderlegung: try.
+inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWiderlegung = true) {
   const TBits Leer = ~P.Alle;
   const TSperren S = Sperren(P.Alle, SeineDrohungen);
   if ((Bitzahl(S.Paare) & 1) != 0) return Unendlich;
   const TBits Geschlossen = UndDarueber(S.Zellen);
   const TBits Zutritt = Geschlossen & ~((Geschlossen << 1) & ~Boden);  // the lowest closed cells
-  TBits Erreichbar = P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | S.Paare;
-  TBits Seite = 0;
-  if ((HatLinieIn(Erreichbar) || (Vollender(Erreichbar) & Zutritt) != 0) &&
-      (!MitSeitenpaaren || !Seitenpaare(Erreichbar, Seite, Zutritt,
-                                        Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))
+  TNachzug N{.Erreichbar = P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | S.Paare,
+             .Seine = P.Fremd() | (Leer & ~GeradeHoehe & ~S.Paare & ~Geschlossen),
+             .Zutritt = Zutritt,
+             .Leer = Leer};
+  if ((HatLinieIn(N.Erreichbar) || (Vollender(N.Erreichbar) & Zutritt) != 0) &&
+      (!MitWiderlegung ||
+       !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))
     return Unendlich;
   if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
-  const TBits SeineZellen = Leer & ~GeradeHoehe & ~S.Paare & ~(Seite << 1);
-  return HatLinieIn(P.Fremd() | SeineZellen) ? -SiegMit(Felder) : 0;
+  return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
 }

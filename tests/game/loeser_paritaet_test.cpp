@@ -103,10 +103,10 @@ TEST(LoeserParitaet, ThreatAtHeightTwoOverAnEmptyColumnClosesIt) {
   EXPECT_EQ(Gesehen[1], Je);
 }
 
-TEST(LoeserParitaet, SidePairsRefuteTheLinesTheyClaimToRefute) {
-  // Where the rule speaks only thanks to side pairs (two playable cells at an even height
-  // answered against each other), the minimax's score keeps the bound: positions of at least
-  // 48 balls, by verdict.
+TEST(LoeserParitaet, RefutedLinesStayRefutedOnRandomEndgames) {
+  // Where the rule speaks only thanks to the refutation of the mover's remaining lines (side
+  // pairs, and the opponent's line that is complete before them), the minimax's score keeps
+  // the bound: positions of at least 48 balls, by verdict.
   constexpr int Je = 15;
   std::mt19937 Zufall(3107);
   std::array<int, 3> Gesehen{};  // no win, a loss, a loss before the last ball
