@@ -72,7 +72,8 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWider
   TNachzug N{.Erreichbar = P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | S.Paare,
              .Seine = P.Fremd() | (Leer & ~GeradeHoehe & ~S.Paare & ~Geschlossen),
              .Zutritt = Zutritt,
-             .Leer = Leer};
+             .Leer = Leer,
+             .Paare = S.Paare};
   if ((HatLinieIn(N.Erreichbar) || (Vollender(N.Erreichbar) & Zutritt) != 0) &&
       (!MitWiderlegung ||
        !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))

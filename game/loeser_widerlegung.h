@@ -55,7 +55,8 @@ struct TNachzug {
   TBits Erreichbar = 0;
   TBits Seine = 0;
   TBits Zutritt = 0;
-  TBits Leer = 0;  // the empty cells
+  TBits Leer = 0;   // the empty cells
+  TBits Paare = 0;  // the lowest cells of the columns of an odd fill, which go in pairs
 };
 
 // Whether the opponent's line Seine (his balls and cells he surely gets) is complete before
@@ -74,7 +75,10 @@ inline bool ZuerstVoll(TBits Seine, TBits Leer, TBits Mein) {
 // ball on one with a ball on the other instead of on top of it; both columns are then of an
 // odd fill, and their next cells join the pairs of the columns of an odd fill. So the mover
 // gets one of the two at most, but may now get the cells above them, which the opponent no
-// longer surely gets. Each pair is chosen for a line that would otherwise remain open.
+// longer surely gets. Or two of the pairs' cells (N.Paare) fixed as one pair, which costs
+// nothing: the others still go in pairs, and they are an even number. Not one of each kind:
+// the pairs' cells that remain would be an odd number. Each pair is chosen for a line that
+// would otherwise remain open, the fixed kind first.
 //
 // A line of the opponent's within Seine is complete once its empty cells are full, before
 // any line of the mover's that needs a cell above each of them.
@@ -98,14 +102,17 @@ inline bool AllesWiderlegt(TNachzug& N, TBits Paarbar) {
       for (int k = 0; k < g && !Widerlegt; ++k) Widerlegt = ZuerstVoll(Gegen.Maske[k], N.Leer, m);
       if (!Widerlegt) Offen = m;
     }
-    if (Offen == 0) return true;
-    const TBits c = Offen & Paarbar & ~Seite;
-    if (n == w::MaxLinien || (c & (c - 1)) == 0) return false;
+    if (Offen == 0 || n == w::MaxLinien) return Offen == 0;
+    const TBits p = Offen & N.Paare & ~Seite;
+    const TBits c = (p & (p - 1)) != 0 ? p : Offen & Paarbar & ~Seite;
+    if ((c & (c - 1)) == 0) return false;
     const TBits x = c & (~c + 1);
     const TBits y = (c ^ x) & (~(c ^ x) + 1);
     Paar[n++] = x | y;
     Seite |= x | y;
-    N.Erreichbar |= (x | y) << 1;
-    N.Seine &= ~((x | y) << 1);
+    if (c != p) {
+      N.Erreichbar |= (x | y) << 1;
+      N.Seine &= ~((x | y) << 1);
+    }
   }
 }
