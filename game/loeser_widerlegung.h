@@ -76,7 +76,8 @@ inline bool ZuerstVoll(TBits Seine, TBits Leer, TBits Mein) {
 // odd fill, and their next cells join the pairs of the columns of an odd fill. So the mover
 // gets one of the two at most, but may now get the cells above them, which the opponent no
 // longer surely gets. Or two of the pairs' cells (N.Paare) fixed as one pair, which costs
-// nothing: the others still go in pairs, and they are an even number. Not one of each kind:
+// nothing: the others still go in pairs, and they are an even number. So are the two cells
+// above a side pair, once it is filled. Not one of each kind:
 // the pairs' cells that remain would be an odd number. Each pair is chosen for a line that
 // would otherwise remain open, the fixed kind first.
 //
@@ -84,10 +85,10 @@ inline bool ZuerstVoll(TBits Seine, TBits Leer, TBits Mein) {
 // any line of the mover's that needs a cell above each of them.
 inline bool AllesWiderlegt(TNachzug& N, TBits Paarbar) {
   namespace w = widerlegung_detail;
-  std::array<TBits, w::MaxLinien> Paar{};
+  std::array<TBits, 2 * w::MaxLinien> Paar{};
   int n = 0;
   TBits Seite = 0;
-  for (;;) {
+  for (int Runde = 0;; ++Runde) {
     const w::TLinien L = LinienIn(N.Erreichbar | N.Zutritt);
     if (L.Anzahl > w::MaxLinien) return false;
     const w::TLinien Gegen = LinienIn(N.Seine);
@@ -102,7 +103,7 @@ inline bool AllesWiderlegt(TNachzug& N, TBits Paarbar) {
       for (int k = 0; k < g && !Widerlegt; ++k) Widerlegt = ZuerstVoll(Gegen.Maske[k], N.Leer, m);
       if (!Widerlegt) Offen = m;
     }
-    if (Offen == 0 || n == w::MaxLinien) return Offen == 0;
+    if (Offen == 0 || Runde == w::MaxLinien) return Offen == 0;
     const TBits p = Offen & N.Paare & ~Seite;
     const TBits c = (p & (p - 1)) != 0 ? p : Offen & Paarbar & ~Seite;
     if ((c & (c - 1)) == 0) return false;
@@ -113,6 +114,7 @@ inline bool AllesWiderlegt(TNachzug& N, TBits Paarbar) {
     if (c != p) {
       N.Erreichbar |= (x | y) << 1;
       N.Seine &= ~((x | y) << 1);
+      Paar[n++] = (x | y) << 1;  // filled together, the cells above can be a fixed pair too
     }
   }
 }

@@ -129,4 +129,25 @@ TEST(LoeserParitaet, RefutedLinesStayRefutedOnRandomEndgames) {
   EXPECT_EQ(Gesehen[2], Je);
 }
 
+TEST(LoeserParitaet, PositionsWhereAWrongPairingWouldLie) {
+  // Positions where a plausible wrong pairing gives a bound the minimax breaks, found by the
+  // random games above only with many more of them. Where the rule speaks, its bound holds.
+  const struct {
+    const char* Brett;
+    const char* Fehler;
+  } Tabelle[] = {
+      {"1155515155111115155555150000100051511500550050005110115115501100",
+       "the cells above a fixed pair of the odd-fill columns fixed as a pair too"},
+  };
+  for (const auto& Zeile : Tabelle) {
+    SCOPED_TRACE(Zeile.Fehler);
+    const TGelesenesBrett G = LiesBrett(Zeile.Brett);
+    ASSERT_FALSE(G.Fehler.has_value());
+    const TBitbrett P = Bitbrett(G.Brett);
+    if (const int g = Grenze(P); g != Unendlich) {
+      EXPECT_LE(AlsLoeserscore(Minimax(G.Brett).Wert, P.Baelle), g);
+    }
+  }
+}
+
 }  // namespace
