@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the parity of the columns proves. Every column has four cells, so a player who answers
 // each ball of the other on top of it in the same column (follow-up) gets every other cell
-// of that column: the exact bounds this strategy gives, without a search.
+// of that column: the exact bounds this strategy gives, without a search. The lines it leaves
+// the other player are refuted further in loeser_widerlegung.h.
 #pragma once
 
 #include "game/bitbrett.h"
@@ -27,8 +28,9 @@ struct TSperren {
 // ball there lets the opponent win. Below a cell at an even height, the open part of the
 // column holds an even number of cells (after its pair, if of an odd fill); so does it below
 // the playable cell at height 1. Over an empty column, a threat at height 2 closes it from
-// height 1 and leaves the bottom cell, which joins the pairs: the opponent takes that only
-// when it turns an odd number of pairs into an even one, one such column for every extra pair.
+// height 1 and leaves the bottom cell, which joins the pairs. The opponent closes such columns
+// only where the pairs are an odd number otherwise, and an odd number of them, to make the
+// pairs even.
 inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
   const TBits Leer = ~Alle;
   const TBits Sp = Spielbar(Alle);
