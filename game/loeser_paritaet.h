@@ -1,17 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the parity of the columns proves. Every column has four cells, so a player who answers
 // each ball of the other on top of it in the same column (follow-up) gets every other cell
-// of that column: the exact bounds this strategy gives, without a search.
+// of that column: the exact bounds this strategy gives, without a search. The lines it leaves
+// the other player are refuted further in loeser_widerlegung.h.
 #pragma once
 
 #include "game/bitbrett.h"
 #include "game/loeser_suche.h"
+#include "game/loeser_widerlegung.h"
 
 // The cells at and above the given ones in their columns.
 inline TBits UndDarueber(TBits Felder) {
   Felder |= (Felder << 1) & ~Boden;
   Felder |= (Felder << 1) & ~Boden;
   return Felder | ((Felder << 1) & ~Boden);
+}
+
+// The cells under the opponent's threats (SeineDrohungen) that close their columns to the
+// mover, so that the columns' open parts still hold an even number of cells after the pairs;
+// Paare: the lowest empty cells that go in pairs.
+struct TSperren {
+  TBits Zellen = 0;
+  TBits Paare = 0;
+};
+
+// A cell under a threat of the opponent's closes its column to the mover from there up: a
+// ball there lets the opponent win. Below a cell at an even height, the open part of the
+// column holds an even number of cells (after its pair, if of an odd fill); so does it below
+// the playable cell at height 1. Over an empty column, a threat at height 2 closes it from
+// height 1 and leaves the bottom cell, which joins the pairs. The opponent closes such columns
+// only where the pairs are an odd number otherwise, and an odd number of them, to make the
+// pairs even.
+inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
+  const TBits Leer = ~Alle;
+  const TBits Sp = Spielbar(Alle);
+  const TBits Ungerade = Sp & ~GeradeHoehe;  // of the columns of an odd fill
+  const TBits Unter = Darunter(SeineDrohungen) & Leer;
+  TSperren S;
+  S.Zellen = Unter & (GeradeHoehe | (Ungerade & Hoehe1));
+  S.Paare = Ungerade & ~UndDarueber(S.Zellen);
+  if ((Bitzahl(S.Paare) & 1) != 0) {
+    TBits Wahl = Unter & Hoehe1 & ((Sp & Boden) << 1) & ~(S.Zellen << 1);
+    if ((Bitzahl(Wahl) & 1) == 0) Wahl &= Wahl - 1;  // one fewer to make the pairs even
+    S.Zellen |= Wahl;
+    S.Paare |= Wahl >> 1;
+  }
+  return S;
 }
 
 // An upper bound on the score of the player to move, who cannot win at once; Unendlich if
@@ -21,25 +55,31 @@ inline TBits UndDarueber(TBits Felder) {
 // The opponent answers every ball on top of it (follow-up). The mover then gets the empty
 // cells at even heights and the opponent those at odd ones, in every column of an even fill,
 // up to a cell under an opposing threat: a ball there lets the opponent win, so the mover
-// may play it only to win at once, and the column is closed from there on. The lowest empty
-// cells of the columns of an odd fill go in pairs, unless closed: the opponent answers a ball
-// on one with a ball on the other, after which both columns hold an even number; so the
-// mover may get any of them, the opponent none for sure, and an odd number of them breaks
-// the answering. If no line can be made of the mover's balls and the cells the mover may
-// get, with at most one lowest closed cell as its last, the mover cannot win. With a closed column
-// the opponent then wins, at the latest when the open cells are full and the mover must play into a
-// closed column; without, if the opponent's balls and the cells at odd heights he surely gets make
-// a line.
-inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen) {
+// may play it only to win at once, and the column is closed from there on (see Sperren). The
+// lowest empty cells of the columns of an odd fill go in pairs, unless closed: the opponent
+// answers a ball on one with a ball on the other, after which both columns hold an even
+// number; so the mover may get any of them, the opponent none for sure, and an odd number of
+// them breaks the answering. If no line can be made of the mover's balls and the cells the
+// mover may get, with at most one lowest closed cell as its last, the mover cannot win. With
+// a closed column the opponent then wins, at the latest when the open cells are full and the
+// mover must play into a closed column; without, if the opponent's balls and the cells at
+// odd heights he surely gets make a line. Where lines of the mover's remain, side pairs and
+// the opponent's own lines may still refute them (see AllesWiderlegt); MitWiderlegung: try.
+inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWiderlegung = true) {
   const TBits Leer = ~P.Alle;
-  const TBits Ungerade = Spielbar(P.Alle) & ~GeradeHoehe;  // of the columns of an odd fill
-  const TBits Geschlossen =
-      UndDarueber(Darunter(SeineDrohungen) & Leer & (GeradeHoehe | (Ungerade & Hoehe1)));
-  const TBits Paare = Ungerade & ~Geschlossen;
-  if ((Bitzahl(Paare) & 1) != 0) return Unendlich;
+  const TSperren S = Sperren(P.Alle, SeineDrohungen);
+  if ((Bitzahl(S.Paare) & 1) != 0) return Unendlich;
+  const TBits Geschlossen = UndDarueber(S.Zellen);
   const TBits Zutritt = Geschlossen & ~((Geschlossen << 1) & ~Boden);  // the lowest closed cells
-  const TBits Erreichbar = P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | Paare;
-  if (HatLinieIn(Erreichbar) || (Vollender(Erreichbar) & Zutritt) != 0) return Unendlich;
+  TNachzug N{.Erreichbar = P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | S.Paare,
+             .Seine = P.Fremd() | (Leer & ~GeradeHoehe & ~S.Paare & ~Geschlossen),
+             .Zutritt = Zutritt,
+             .Leer = Leer,
+             .Paare = S.Paare};
+  if ((HatLinieIn(N.Erreichbar) || (Vollender(N.Erreichbar) & Zutritt) != 0) &&
+      (!MitWiderlegung ||
+       !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))
+    return Unendlich;
   if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
-  return HatLinieIn(P.Fremd() | (Leer & ~GeradeHoehe & ~Paare)) ? -SiegMit(Felder) : 0;
+  return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
 }
