@@ -14,8 +14,9 @@ namespace {
 // would cost more than it saves there.
 constexpr int TabelleAbLeer = 4;
 // Positions with at least this many empty cells look up all their children before searching
-// any, for one that already decides; further down the look-ups cost more than they save.
-constexpr int VorschauAbLeer = 12;
+// any, for one that already decides or one that need not be searched; further down the
+// look-ups cost more than they save.
+constexpr int VorschauAbLeer = 8;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
 // A move that cut at a sibling (the same ball of the game) ranks as one more threat of the
