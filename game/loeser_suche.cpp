@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <utility>
 
 #include "game/loeser_paritaet.h"
@@ -13,15 +14,39 @@ namespace {
 // would cost more than it saves there.
 constexpr int TabelleAbLeer = 4;
 // Positions with at least this many empty cells look up all their children before searching
-// any, for one that already decides; further down the look-ups cost more than they save.
-constexpr int VorschauAbLeer = 12;
+// any, for one that already decides or one that need not be searched; further down the
+// look-ups cost more than they save.
+constexpr int VorschauAbLeer = 8;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
+
+// A move that cut at a sibling (the same ball of the game) ranks as one more threat of the
+// kind on the other's parity: above the lines it keeps open, below a threat of one's own.
+constexpr int KillerRang = 32;
 
 struct TKandidat {
   TBits Feld;
   std::int64_t Rang;
   TKanon Kind;  // the key of the position after the move, when the child uses the table
+  // For a child whose entry proves that it fails low: the bound it gives, without a search.
+  int Schranke;
 };
+
+// In a position that some symmetries take to itself, a move and its images lead to positions
+// of the same value: of each such set of moves only the one in the lowest column stays.
+TBits OhneSpiegelbilder(TBits Zuege, unsigned Eigensymmetrien) {
+  TBits Bleiben = Zuege;
+  for (TBits z = Zuege; z != 0; z &= z - 1) {
+    const TBits m = z & (~z + 1);
+    for (unsigned e = Eigensymmetrien; e != 0; e &= e - 1) {
+      const TBits Bild = Abbild(m, std::countr_zero(e));
+      if ((Bild & Zuege) != 0 && Bild < m) {
+        Bleiben &= ~m;
+        break;
+      }
+    }
+  }
+  return Bleiben;
+}
 
 }  // namespace
 
@@ -102,6 +127,8 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
   }
 
+  if (MitTabelle && K.Eigensymmetrien != 0) Zuege = OhneSpiegelbilder(Zuege, K.Eigensymmetrien);
+
   TKandidat Liste[Saeulen];
   int n = 0;
   const TBits MeineDrohungen = Vollender(P.Eigen) & Leer;
@@ -120,10 +147,20 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   for (TBits z = Zuege; z != 0; z &= z - 1, ++n) {
     const TBits m = z & (~z + 1);
     const int f = std::countr_zero(m);
+    Liste[n].Feld = m;
+    Liste[n].Schranke = Unendlich;
     if (Leerzahl >= VorschauAbLeer) {
       TEintrag E;
-      if (Tabelle_.Lies(Liste[n].Kind.Schluessel, E) && !E.Schaetzung && -E.Oben >= beta)
-        return -E.Oben;
+      if (Tabelle_.Lies(Liste[n].Kind.Schluessel, E) && !E.Schaetzung) {
+        if (-E.Oben >= beta) return -E.Oben;
+        // A child proven no better than alpha only bounds the value from above: it goes
+        // last and is not searched.
+        if (-E.Unten <= alpha) {
+          Liste[n].Schranke = -E.Unten;
+          Liste[n].Rang = std::numeric_limits<std::int64_t>::min();
+          continue;
+        }
+      }
     }
     // Along the lines through the cell: the threats the ball makes, the lines it keeps open,
     // and the opponent's lines it closes, the fuller the better.
@@ -157,9 +194,9 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
              std::min<std::uint32_t>(Historie_[b & 1][f], 0xFFFFFF);
       // A ball right under one's own threat lets the opponent block it.
       if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
+      if (m == Killer_[b][0] || m == Killer_[b][1]) Rang += std::int64_t{1} << KillerRang;
       if (Variante_ != 0) Rang ^= (f * 2654435761U + static_cast<unsigned>(Variante_)) & 0xFFFFFF;
     }
-    Liste[n].Feld = m;
     Liste[n].Rang = Rang;
   }
   for (int i = 1; i < n; ++i)
@@ -170,6 +207,13 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   int Bester = -Unendlich;
   TBits BestesFeld = 0;
   for (int i = 0; i < n; ++i) {
+    if (Liste[i].Schranke != Unendlich) {
+      if (Liste[i].Schranke > Bester) {
+        Bester = Liste[i].Schranke;
+        BestesFeld = Liste[i].Feld;
+      }
+      continue;
+    }
     if (KinderMitTabelle && Leerzahl < VorschauAbLeer && i + 1 < n)
       Tabelle_.Vorhole(Liste[i + 1].Kind.Schluessel);
     const int v =
@@ -184,6 +228,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       if (alpha >= beta) {
         Historie_[b & 1][std::countr_zero(Liste[i].Feld)] +=
             static_cast<std::uint32_t>(Leerzahl * Leerzahl);
+        if (Killer_[b][0] != Liste[i].Feld) Killer_[b] = {Liste[i].Feld, Killer_[b][0]};
         break;
       }
     }

@@ -57,4 +57,6 @@ class TLoesersuche {
   bool Halt_ = false;
   std::uint64_t Knoten_ = 0;
   std::array<std::array<std::uint32_t, Felder>, 2> Historie_{};  // by the mover's parity
+  // By the ball of the game: the last two moves that cut off the search at a position.
+  std::array<std::array<TBits, 2>, Felder + 1> Killer_{};
 };

@@ -87,6 +87,8 @@ constexpr std::uint16_t Verdichte(TBits b) {
 struct TKanon {
   TSchluessel Schluessel;
   int Symmetrie = 0;  // the one that takes the position to its key
+  // The symmetries other than the identity that take the position to itself, bit s for s.
+  std::uint8_t Eigensymmetrien = 0;
 };
 
 // The least image of the position by (Feldcode, Voll); a column's top cell is taken only
@@ -106,6 +108,7 @@ inline TKanon Kanon(const TBitbrett& P) {
   TKanon K;
   TBits BestesVoll = Voll;
   for (int s = 1; s < AnzahlSymmetrien; ++s) {
+    if (c[s] == Code && Abbild(Voll, s) == Voll) K.Eigensymmetrien |= 1U << s;
     if (c[s] > c[K.Symmetrie]) continue;
     const TBits v = Abbild(Voll, s);
     if (c[s] == c[K.Symmetrie] && v >= BestesVoll) continue;

@@ -8,13 +8,19 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "game/brettext.h"
 #include "game/loeser.h"
 #include "game/regeln.h"
+#include "tests/game/minimax.h"
 #include "tests/game/stellungen.h"
 
 namespace {
@@ -107,6 +113,9 @@ TEST(LoeserSymmetrie, KeyIsTheSameForAllImagesAndOnlyForThem) {
     for (int s = 0; s < AnzahlSymmetrien; ++s) {
       const TBitbrett Q = Bild(P, s);
       EXPECT_EQ(Kanon(Q).Schluessel, K.Schluessel) << "symmetry " << s;
+      if (s != 0) {
+        EXPECT_EQ((K.Eigensymmetrien >> s & 1U) != 0, Q == P) << "symmetry " << s;
+      }
       Bilder.insert({Q.Eigen, Q.Alle});
     }
     auto [it, Neu] = Klassen.try_emplace({K.Schluessel.Feldcode, K.Schluessel.Voll}, Bilder);
@@ -132,6 +141,66 @@ TEST(LoeserSymmetrie, ImagesHaveTheSameValues) {
     EXPECT_EQ(L.Wert, Original.Wert) << "symmetry " << s;
     for (int c = 0; c < Saeulen; ++c)
       EXPECT_EQ(L.Zugwerte[Saeulenbild[s][c]], Original.Zugwerte[c]) << "symmetry " << s;
+  }
+}
+
+// A random endgame that symmetry s takes to itself, and the position one ball before it: the
+// balls come in fours, a ball of each player and then their images, until Baelle. s must be
+// its own inverse (a mirror or the half turn): a quarter turn needs four images of a ball.
+std::pair<TBrett, TBrett> SymmetrischesEndspiel(std::mt19937& Zufall, int s, int Baelle) {
+  for (;;) {
+    TBrett B, Vorher;
+    B.AmZug = Spieler1;
+    std::array<int, 2> Saeule{};
+    bool Weiter = true;
+    for (int n = 0; n < Baelle && Weiter; ++n) {
+      int c = Saeulenbild[s][Saeule[n % 2]];
+      if (n % 4 < 2) {
+        // A ball of its own: one that ends nothing, chosen at random.
+        std::vector<int> Frei;
+        for (int d = 0; d < Saeulen; ++d)
+          if (HatPlatz(B, d) && !Vorbei(Fallen(B, d))) Frei.push_back(d);
+        Weiter = !Frei.empty();
+        if (!Weiter) break;
+        c = Saeule[n % 2] =
+            Frei[std::uniform_int_distribution<std::size_t>(0, Frei.size() - 1)(Zufall)];
+      }
+      Weiter = HatPlatz(B, c);
+      if (!Weiter) break;
+      Vorher = B;
+      B = Fallen(B, c);
+      Weiter = !Vorbei(B);
+    }
+    const TBitbrett P = Bitbrett(B);
+    if (Weiter && Bild(P, s) == P) return {B, Vorher};
+  }
+}
+
+// Where a position is its own image, the solver tries one move of each pair of images; the
+// values stay those of the minimax, for the position itself and the one before it (whose
+// search meets it inside the tree).
+TEST(LoeserSymmetrie, SelfSymmetricPositionsAgreeWithMinimax) {
+  std::mt19937 Zufall(1612);
+  TLoeser Loeser({.Threads = 1, .Tabellengroesse = std::size_t{4} << 20});
+  constexpr int Spiegelungen[] = {1, 2, 3, 4, 7};
+  for (int i = 0; i < 60; ++i) {
+    const int s = Spiegelungen[i % std::size(Spiegelungen)];
+    const auto [B, Vorher] = SymmetrischesEndspiel(Zufall, s, 56);
+    for (const TBrett& C : {B, Vorher}) {
+      SCOPED_TRACE(Brettext(C) + " player " + std::to_string(C.AmZug));
+      const TMinimax M = Minimax(C);
+      const TLoesung L = Loeser.Loese(C, TBudget::max());
+      for (int c = 0; c < Saeulen; ++c) {
+        ASSERT_EQ(M.Zugwerte[c].has_value(), L.Zugwerte[c].Ausgang != TAusgang::Unbekannt);
+        if (!M.Zugwerte[c]) continue;
+        const int w = *M.Zugwerte[c];
+        const TAusgang A = w > 0 ? TAusgang::Sieg : w < 0 ? TAusgang::Niederlage : TAusgang::Remis;
+        EXPECT_EQ(L.Zugwerte[c].Ausgang, A) << "column " << c;
+        if (w != 0) {
+          EXPECT_EQ(L.Zugwerte[c].Halbzuege, Minimaxsieg - std::abs(w)) << "column " << c;
+        }
+      }
+    }
   }
 }
 
