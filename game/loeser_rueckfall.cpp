@@ -10,7 +10,6 @@
 
 #include "game/bitbrett.h"
 #include "game/loeser_meister.h"
-#include "game/loeser_paritaet.h"
 #include "game/loeser_suche.h"
 #include "game/regeln.h"
 #include "game/rueckfall_bewertung.h"
@@ -118,17 +117,7 @@ int TRueckfallsuche::Suche(const TBitbrett& P, int Tiefe, int alpha, int beta) {
   }
   const TBits Zuege = Sp & ~Unter;
   if (Zuege == 0) return Verlust;
-  // What the follow-up rule proves holds whatever the threats look like: a position the
-  // opponent wins by answering on top is lost, and one the mover cannot win is worth a draw
-  // at best.
-  const int Grenze = Nachzuggrenze(P, SeineDrohungen);
-  if (Grenze < 0) return -Entschieden + Grenze;
-  const bool KeinSieg = Grenze == 0;
-  if (KeinSieg && alpha >= 0) return 0;
-  if (Tiefe <= 0) {
-    const int w = Bewertung(P, MeineVollender & Leer, SeineDrohungen);
-    return KeinSieg ? std::min(w, 0) : w;
-  }
+  if (Tiefe <= 0) return Bewertung(P, MeineVollender & Leer, SeineDrohungen);
 
   // The solver's exact entries decide where they can; its own estimates need their depth.
   // Just above the leaves the table costs more than the few leaves it could save.
