@@ -19,6 +19,14 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto Frist = Geduld;
+// The program ends within a second of a close. Under the address sanitizer its leak check
+// runs after that end, and takes 0.3 s of the time on an idle machine and up to 0.9 s on a
+// busy one; the second itself is the plain build's to keep.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr auto Schliessfrist = 3s;
+#else
+constexpr auto Schliessfrist = 1s;
+#endif
 
 constexpr QRgb Gelb = qRgb(255, 255, 0);
 constexpr QRgb Limone = qRgb(0, 255, 0);
@@ -172,8 +180,8 @@ TEST_F(MeisterUndAnalyse, AClosedWindowEndsTheProgramWithinASecondWhileMeisterTh
   // The first ball is placed: the search of the second move has begun.
   ASSERT_TRUE(Warte([&](const QImage& b) { return KugelnIn(b, *h_, Blau) == 1; }));
   x_.SchliesseFenster(h_->Lage);
-  const auto Ende = spiel_.WarteAufEnde(1s);
-  ASSERT_TRUE(Ende) << "still running a second after the close";
+  const auto Ende = spiel_.WarteAufEnde(Schliessfrist);
+  ASSERT_TRUE(Ende) << "still running " << Schliessfrist.count() << " s after the close";
   EXPECT_TRUE(Ende->Normal && Ende->Status == 0) << Ende->Fehlerausgabe;
 }
 
