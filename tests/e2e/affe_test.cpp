@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/e2e/programm.h"
+#include "tests/sanitizer.h"
 
 using namespace std::chrono;
 using namespace std::chrono_literals;
@@ -30,23 +31,17 @@ constexpr auto Frist = 30s;       // for every answer the program owes
 // Once the first half of the run has shown every window and filled the caches, the resident
 // memory may grow only this much in the second half: far less than fifty games' shapes. The
 // hint's solver table, made with the first hint, is there from the start (Affe::Aufwaermen).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnterSanitizer = true;
 // The sanitizer's quarantine below may hold up to 8 MiB of freed blocks more at any time.
-constexpr long SpeicherZuwachsKiB = 16 * 1024;
-#else
-constexpr bool UnterSanitizer = false;
-constexpr long SpeicherZuwachsKiB = 8 * 1024;
-#endif
+constexpr long SpeicherZuwachsKiB = (UnterAdressSanitizer ? 16 : 8) * 1024;
 
 std::map<std::string, std::string> Umgebung(const XSitzung& x) {
   std::map<std::string, std::string> umgebung{{"DISPLAY", x.Anzeige()}, {"QT_QPA_PLATFORM", "xcb"}};
-#if defined(__SANITIZE_ADDRESS__)
-  // The sanitizer holds freed blocks back, by default up to 256 MiB, which would hide how much
-  // the program really keeps; a small quarantine still catches a use after free.
-  const char* optionen = std::getenv("ASAN_OPTIONS");
-  umgebung["ASAN_OPTIONS"] = std::string(optionen ? optionen : "") + ":quarantine_size_mb=8";
-#endif
+  if (UnterAdressSanitizer) {
+    // The sanitizer holds freed blocks back, by default up to 256 MiB, which would hide how
+    // much the program really keeps; a small quarantine still catches a use after free.
+    const char* optionen = std::getenv("ASAN_OPTIONS");
+    umgebung["ASAN_OPTIONS"] = std::string(optionen ? optionen : "") + ":quarantine_size_mb=8";
+  }
   return umgebung;
 }
 
@@ -115,7 +110,7 @@ void LasseAffeLos(int handlungen, const std::string& ordner = "") {
   // With the file dialogs, resident memory under the sanitizer grew by 13 to 18 MB in the
   // second half, far beyond its quarantine, where the plain build grows by at most 1 MB: the
   // plain build judges the memory, this one what the program does with it.
-  if (!(extras && UnterSanitizer)) {
+  if (!(extras && UnterAdressSanitizer)) {
     EXPECT_LE(zweiteHaelfte - ersteHaelfte, SpeicherZuwachsKiB)
         << "resident memory up to " << ersteHaelfte << " KiB in the first half of the run, up to "
         << zweiteHaelfte << " KiB in the second\n"

@@ -16,6 +16,7 @@
 #include "tests/e2e/bedienung.h"
 #include "tests/e2e/programm.h"
 #include "tests/e2e/x_session.h"
+#include "tests/sanitizer.h"
 
 using namespace std::chrono_literals;
 
@@ -91,9 +92,8 @@ INSTANTIATE_TEST_SUITE_P(FileDialogs, NameFromTheList,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Dateidialoge, AHundredCancelledOpenDialogsKeepNoMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer holds freed memory back, so resident memory says nothing";
-#endif
+  if (UnterAdressSanitizer)
+    GTEST_SKIP() << "the sanitizer holds freed memory back, so resident memory says nothing";
   Dateiauftrag abbruch;
   abbruch.Schluss = Dialogschluss::Escape;
   for (int i = 0; i < Aufwaermen; ++i)

@@ -13,6 +13,7 @@
 #include "tests/e2e/bedienung.h"
 #include "tests/e2e/programm.h"
 #include "tests/e2e/x_session.h"
+#include "tests/sanitizer.h"
 
 using namespace std::chrono_literals;
 
@@ -22,11 +23,7 @@ constexpr auto Frist = Geduld;
 // The program ends within a second of a close. Under the address sanitizer its leak check
 // runs after that end, and takes 0.3 s of the time on an idle machine and up to 0.9 s on a
 // busy one; the second itself is the plain build's to keep.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr auto Schliessfrist = 3s;
-#else
-constexpr auto Schliessfrist = 1s;
-#endif
+constexpr auto Schliessfrist = UnterAdressSanitizer ? 3s : 1s;
 
 constexpr QRgb Gelb = qRgb(255, 255, 0);
 constexpr QRgb Limone = qRgb(0, 255, 0);

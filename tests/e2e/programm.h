@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/sanitizer.h"
+
 // How soon a program must end once its main window is closed. Under AddressSanitizer the end
 // includes the leak check, a scan of all memory that a busy machine stretches to seconds.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr std::chrono::milliseconds EndeFrist{20000};
-#else
-inline constexpr std::chrono::milliseconds EndeFrist{1000};
-#endif
+inline constexpr std::chrono::milliseconds EndeFrist{UnterAdressSanitizer ? 20000 : 1000};
 
 struct Ausgang {
   bool Normal = false;  // ended by exit(), not by a signal

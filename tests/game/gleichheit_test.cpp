@@ -11,24 +11,15 @@
 #include "game/analyse.h"
 #include "game/brettext.h"
 #include "game/zufall.h"
-#include "tests/referenz/referenzsuche.h"
 #include "tests/game/stellungen.h"
+#include "tests/referenz/referenzsuche.h"
+#include "tests/sanitizer.h"
 
 namespace {
 
 // ThreadSanitizer slows the literal search some fifty times. Under it the threads are what is
 // tested, and every tenth position does for that.
-#if defined(__SANITIZE_THREAD__)
-constexpr std::size_t Ausduennung = 10;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-constexpr std::size_t Ausduennung = 10;
-#else
-constexpr std::size_t Ausduennung = 1;
-#endif
-#else
-constexpr std::size_t Ausduennung = 1;
-#endif
+constexpr std::size_t Ausduennung = UnterThreadSanitizer ? 10 : 1;
 
 // Positions reached by random legal moves, none of them over, from the opening to a
 // nearly full board, and a few that fill up to a draw within the search.

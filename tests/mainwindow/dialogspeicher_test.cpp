@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/mainwindow/extrafenster.h"
+#include "tests/sanitizer.h"
 
 namespace {
 
@@ -39,9 +40,8 @@ long Resident() {
 using FileDialogMemory = Extrafenster;
 
 TEST_F(FileDialogMemory, FourHundredDialogsDuringAGameKeepLessThanTwoMegabytes) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer holds freed memory back, so resident memory says nothing";
-#endif
+  if (UnterAdressSanitizer)
+    GTEST_SKIP() << "the sanitizer holds freed memory back, so resident memory says nothing";
   // The first uses fill caches that live as long as the program: fonts, icons, the folder.
   constexpr int Anlauf = 50, Messung = 400;
   long Vorher = 0, Nachher = 0;
