@@ -137,6 +137,13 @@ inline TBits Darunter(TBits Felder) {
   return (Felder & ~Boden) >> 1;
 }
 
+// The cells above any of the given ones in their columns.
+inline TBits Darueber(TBits Felder) {
+  TBits a = (Felder << 1) & ~Boden;
+  a |= (a << 1) & ~Boden;
+  return a | ((a << 1) & ~Boden);
+}
+
 // The whole columns of the given cells.
 inline TBits SaeulenDer(TBits Felder) {
   const TBits b = (Felder | Felder >> 1 | Felder >> 2 | Felder >> 3) & Boden;

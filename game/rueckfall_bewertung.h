@@ -31,14 +31,6 @@ inline constexpr int UntersteSchlecht = 25;  // lowest in its column, on the oth
 inline constexpr int Wartend = 6;            // above another threat cell of its column
 inline constexpr int Gestapelt = 140;        // lowest, with the same player's threat above
 
-// The cells above any of the given ones in the same column.
-inline TBits Darueber(TBits Felder) {
-  TBits a = (Felder << 1) & ~Boden;
-  a |= (a << 1) & ~Boden;
-  a |= (a << 1) & ~Boden;
-  return a;
-}
-
 // The cells of the player who moves first, once the board fills up.
 inline constexpr TBits ErsterSpielerFelder = GeradeHoehe;
 

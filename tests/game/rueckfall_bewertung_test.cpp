@@ -72,10 +72,10 @@ TEST(RueckfallBewertung, ThreatsCountMoreOnTheCellsTheirPlayerWillGet) {
 
 TEST(RueckfallBewertung, CellsAboveAColumnsThreatAreThatColumns) {
   const TBits Saeule = TBits{0xF} << FeldIn(5, 0);
-  EXPECT_EQ(rueckfall::Darueber(BitVon(FeldIn(5, 1))), Saeule & ~TBits{0x3} << FeldIn(5, 0));
+  EXPECT_EQ(Darueber(BitVon(FeldIn(5, 1))), Saeule & ~TBits{0x3} << FeldIn(5, 0));
   // Nothing above a top cell: no spill into the next column.
-  EXPECT_EQ(rueckfall::Darueber(BitVon(FeldIn(5, Oberste))), TBits{0});
-  EXPECT_EQ(rueckfall::Darueber(BitVon(FeldIn(5, 0)) | BitVon(FeldIn(6, 2))),
+  EXPECT_EQ(Darueber(BitVon(FeldIn(5, Oberste))), TBits{0});
+  EXPECT_EQ(Darueber(BitVon(FeldIn(5, 0)) | BitVon(FeldIn(6, 2))),
             (Saeule & ~BitVon(FeldIn(5, 0))) | BitVon(FeldIn(6, 3)));
 }
 
