@@ -133,7 +133,12 @@ bool Affe::OeffneInfo() {
   Notiere("Info");
   Waehle(x_, h_, MenueInfo, 0, frist_);
   box_ = WarteAufInfobox(x_, h_, frist_);
-  if (!box_) return Scheitere("no Info box appeared");
+  if (!box_) {
+    // Whether the click went astray or the program stopped answering tells the two apart.
+    return Scheitere(::Antwortet(x_, h_, frist_)
+                         ? "no Info box appeared, though the program still opens its menus"
+                         : "no Info box appeared, and the program no longer opens its menus");
+  }
   tasteInBox_ = false;
   return true;
 }
