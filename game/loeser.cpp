@@ -115,12 +115,14 @@ void Abstand(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St)
   if (A.Erledigt.compare_exchange_strong(Frei, true)) A.Unten = A.Oben = Wert;
 }
 
-// The order of the root's moves: those that threaten most first, those under an opposing
-// threat (lost at once) last.
+// The order of the root's moves: those that threaten most first, then as in the search those
+// that leave the opponent fewer replies, each weighing as much as four open lines; those under
+// an opposing threat (lost at once) last.
 int Vorrang(const TBitbrett& P, TBits m) {
   const TBits Leer = ~P.Alle;
   const TBits Neu = Vollender(P.Eigen | m) & Leer & ~m;
-  int r = std::popcount(Neu) * 16 + OffeneLinienDurch(std::countr_zero(m), P.Fremd());
+  int r = std::popcount(Neu) * 16 + OffeneLinienDurch(std::countr_zero(m), P.Fremd()) -
+          4 * std::popcount(Antworten(P.Alle, m, Neu));
   if ((Darunter(Vollender(P.Fremd()) & Leer) & m) != 0) r -= 1000;
   return r;
 }

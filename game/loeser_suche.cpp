@@ -22,20 +22,9 @@ constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and th
 // A move that cut at a sibling (the same ball of the game) ranks as one more threat of the
 // kind on the other's parity: above the lines it keeps open, below a threat of one's own.
 constexpr int KillerRang = 32;
-// Each reply the move leaves the opponent weighs as much as four lines it keeps open: of
-// moves alike in their threats, the one that leaves fewer replies has the narrower tree to
-// prove.
+// Each reply the move leaves the opponent (see Antworten) weighs as much as four lines it
+// keeps open.
 constexpr int AntwortRang = 26;
-
-// The moves the opponent may make after the move Feld of the player to move, whose threats
-// after it are Drohungen: a forced block, or the playable cells not under a threat; none
-// where two threats cannot both be blocked.
-TBits Antworten(TBits Alle, TBits Feld, TBits Drohungen) {
-  const TBits Sp = Spielbar(Alle | Feld);
-  const TBits Zwang = Drohungen & Sp;
-  if ((Zwang & (Zwang - 1)) != 0) return 0;
-  return Zwang != 0 ? Zwang : Sp & ~Darunter(Drohungen);
-}
 
 struct TKandidat {
   TBits Feld;
