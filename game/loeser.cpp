@@ -68,15 +68,20 @@ void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St)
 
 // For the position's value alone: whether the move draws at least, unless another move is
 // known to draw, and if so, whether it wins. A losing move needs no second search, nor a move
-// that does not win once another draws.
+// that does not win once another draws. The move first in the order is the likeliest to win:
+// it is asked whether it wins first, which settles a win with one search instead of two.
 void Wertbeitrag(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
   int Unten = -Unendlich, Oben = Unendlich;
   const TBitbrett Kind = P.Nach(A.Feld);
-  if (!A.Remis->load()) {
+  if (A.SiegZuerst) {
+    Teste(S, Kind, -1, Unten, Oben, St);
+    if (S.Angehalten()) return;
+  }
+  if (!A.Remis->load() && Unten < 0) {
     Teste(S, Kind, 0, Unten, Oben, St);
     if (S.Angehalten()) return;
   }
-  if (Oben > 0) {
+  if (Oben > 0 && Unten <= 0) {
     Teste(S, Kind, -1, Unten, Oben, St);
     if (S.Angehalten()) return;
   }
@@ -110,12 +115,14 @@ void Abstand(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St)
   if (A.Erledigt.compare_exchange_strong(Frei, true)) A.Unten = A.Oben = Wert;
 }
 
-// The order of the root's moves: those that threaten most first, those under an opposing
-// threat (lost at once) last.
+// The order of the root's moves: those that threaten most first, then as in the search those
+// that leave the opponent fewer replies, each weighing as much as four open lines; those under
+// an opposing threat (lost at once) last.
 int Vorrang(const TBitbrett& P, TBits m) {
   const TBits Leer = ~P.Alle;
   const TBits Neu = Vollender(P.Eigen | m) & Leer & ~m;
-  int r = std::popcount(Neu) * 16 + OffeneLinienDurch(std::countr_zero(m), P.Fremd());
+  int r = std::popcount(Neu) * 16 + OffeneLinienDurch(std::countr_zero(m), P.Fremd()) -
+          4 * std::popcount(Antworten(P.Alle, m, Neu));
   if ((Darunter(Vollender(P.Fremd()) & Leer) & m) != 0) r -= 1000;
   return r;
 }
@@ -169,6 +176,7 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   } else {
     std::atomic<bool> Remis{false};
     for (TAufgabe* A : Ph1.Reihe) A->Remis = &Remis;
+    if (!Ph1.Reihe.empty()) Ph1.Reihe.front()->SiegZuerst = true;
     Verteile(Ph1, &Wertbeitrag, Sucher, P, Erste);
     for (TAufgabe* A : Ph1.Reihe) A->Remis = nullptr;
   }

@@ -22,6 +22,9 @@ constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and th
 // A move that cut at a sibling (the same ball of the game) ranks as one more threat of the
 // kind on the other's parity: above the lines it keeps open, below a threat of one's own.
 constexpr int KillerRang = 32;
+// Each reply the move leaves the opponent (see Antworten) weighs as much as four lines it
+// keeps open.
+constexpr int AntwortRang = 26;
 
 struct TKandidat {
   TBits Feld;
@@ -195,6 +198,8 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       // A ball right under one's own threat lets the opponent block it.
       if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
       if (m == Killer_[b][0] || m == Killer_[b][1]) Rang += std::int64_t{1} << KillerRang;
+      Rang -= std::int64_t{Bitzahl(Antworten(P.Alle, m, (MeineDrohungen | Neu) & ~m))}
+              << AntwortRang;
       if (Variante_ != 0) Rang ^= (f * 2654435761U + static_cast<unsigned>(Variante_)) & 0xFFFFFF;
     }
     Liste[n].Rang = Rang;

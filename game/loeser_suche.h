@@ -26,6 +26,17 @@ constexpr int EndballVon(int Wert) {
 }
 inline constexpr int Unendlich = Siegwert + 1;  // beyond every score
 
+// The moves the opponent may make after the player to move put a ball on Feld, Drohungen
+// being that player's threat cells after it: a forced block, or the playable cells not under
+// a threat; none where two threats cannot both be blocked. Of moves alike in their threats,
+// the one that leaves fewer replies has the narrower tree to prove.
+inline TBits Antworten(TBits Alle, TBits Feld, TBits Drohungen) {
+  const TBits Sp = Spielbar(Alle | Feld);
+  const TBits Zwang = Drohungen & Sp;
+  if ((Zwang & (Zwang - 1)) != 0) return 0;
+  return Zwang != 0 ? Zwang : Sp & ~Darunter(Drohungen);
+}
+
 // When every search of a solve stops: a cancel flag, a deadline, the flag that says the
 // task at hand has been finished by another thread, and the one that says the solve is done.
 struct TStopp {

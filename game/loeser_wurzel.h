@@ -24,6 +24,7 @@ struct TAufgabe {
   bool Gewinnt = false;  // for the plies: set before they are searched
   std::atomic<bool> Erledigt{false};
   std::atomic<bool>* Remis = nullptr;  // for the position's value alone: a move draws
+  bool SiegZuerst = false;             // for the position's value alone: "wins?" before "draws?"
   // To set when the move settles the position, if that ends the solve.
   std::atomic<bool>* Genug = nullptr;
 };

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -156,6 +158,58 @@ TEST(Loeser, ValueOnlyStopsAtAWinningMove) {
     ASSERT_TRUE(AufDemBrett(Wert.BesterZug));
     EXPECT_EQ(Voll.Zugwerte[SaeuleVon(Wert.BesterZug)].Ausgang, Voll.Wert.Ausgang);
   }
+}
+
+bool KannSofortGewinnen(const TBrett& B) {
+  for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
+    if (HatPlatz(B, Saeule) && Vorbei(Fallen(B, Saeule))) return true;
+  return false;
+}
+
+// A position of a random game in which neither player leaves the other a win at once: no
+// move that wins at once either, so that the position is still open.
+TBrett VorsichtigeStellung(std::mt19937& Zufall, int Anzahl) {
+  for (;;) {
+    TBrett B;
+    B.AmZug = Spieler1;
+    int n = 0;
+    for (; n < Anzahl; ++n) {
+      std::vector<TBrett> Weiter;
+      for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
+        if (HatPlatz(B, Saeule) && !Vorbei(Fallen(B, Saeule)) &&
+            !KannSofortGewinnen(Fallen(B, Saeule)))
+          Weiter.push_back(Fallen(B, Saeule));
+      if (Weiter.empty()) break;
+      B = Weiter[std::uniform_int_distribution<std::size_t>(0, Weiter.size() - 1)(Zufall)];
+    }
+    if (n == Anzahl) return B;
+  }
+}
+
+// Asked for the value only, the solver asks some moves "wins?" and others "draws?" first, and
+// stops at the first win: on random endgames, won, drawn and lost, the outcome is the
+// minimax's and the move it names keeps that outcome.
+TEST(Loeser, ValueOnlyAgreesWithMinimaxOnRandomEndgames) {
+  std::mt19937 Zufall(1612);
+  TLoeser Einer({.Threads = 1, .Tabellengroesse = Testtabelle, .AlleZuege = false});
+  TLoeser Zwei({.Threads = 2, .Tabellengroesse = Testtabelle, .AlleZuege = false});
+  std::array<int, 3> Gesehen{};  // wins, draws, losses
+  for (int i = 0; i < 300; ++i) {
+    const TBrett B = VorsichtigeStellung(Zufall, 50 + i % 9);
+    SCOPED_TRACE(Brettext(B) + " player " + std::to_string(B.AmZug));
+    const TMinimax M = Minimax(B);
+    const TLoesung L = (i % 2 == 0 ? Einer : Zwei).Loese(B, Ohne);
+    const TLoeserwert Erwartet = AlsLoeserwert(M.Wert, Baelle(B));
+    EXPECT_EQ(L.Wert.Ausgang, Erwartet.Ausgang);
+    ASSERT_TRUE(AufDemBrett(L.BesterZug));
+    const std::optional<int> Zug = M.Zugwerte[SaeuleVon(L.BesterZug)];
+    ASSERT_TRUE(Zug.has_value());
+    EXPECT_EQ(AlsLoeserwert(*Zug, Baelle(B)).Ausgang, Erwartet.Ausgang);
+    ++Gesehen[M.Wert > 0 ? 0 : M.Wert == 0 ? 1 : 2];
+  }
+  for (int n : Gesehen)
+    EXPECT_GE(n, 10) << "wins, draws, losses: " << Gesehen[0] << ", " << Gesehen[1] << ", "
+                     << Gesehen[2] << ": too few of one to show a fault in it";
 }
 
 // However little time there is, what is reported as known is what a full solve finds.
