@@ -52,7 +52,8 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
   // at height 1 as the opponent's answer to a ball on another pair's cell. The mover must then
   // block the threat at height 2, and the opponent takes the top cell: both columns are full
   // or of an even fill again, with the mover to move. The mover never plays that cell himself
-  // but to win at once, as the opponent would complete his line on top of it.
+  // but to win at once, as the opponent would complete his line on top of it: so the
+  // opponent surely gets it, and the top cell.
   if (const TBits Offen = S.Zellen & Ungerade & Hoehe1; (Bitzahl(S.Paare) & 1) != 0 && Offen != 0) {
     S.Vorbehalt = Offen & (~Offen + 1);
     S.Zellen ^= S.Vorbehalt;
@@ -86,7 +87,7 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWider
   // The lowest closed cells, and the pair cell under a threat: the mover's only as a line's last.
   const TBits Zutritt = (Geschlossen & ~((Geschlossen << 1) & ~Boden)) | S.Vorbehalt;
   TNachzug N{.Erreichbar = P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | (S.Paare ^ S.Vorbehalt),
-             .Seine = P.Fremd() | (Leer & ~GeradeHoehe & ~S.Paare & ~Geschlossen),
+             .Seine = P.Fremd() | S.Vorbehalt | (Leer & ~GeradeHoehe & ~S.Paare & ~Geschlossen),
              .Zutritt = Zutritt,
              .Leer = Leer,
              .Paare = S.Paare};
