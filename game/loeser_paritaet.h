@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/bitbrett.h"
+#include "game/loeser_paarung.h"
 #include "game/loeser_suche.h"
 #include "game/loeser_widerlegung.h"
 
@@ -82,7 +83,7 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
 inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWiderlegung = true) {
   const TBits Leer = ~P.Alle;
   const TSperren S = Sperren(P.Alle, SeineDrohungen);
-  if ((Bitzahl(S.Paare) & 1) != 0) return Unendlich;
+  if ((Bitzahl(S.Paare) & 1) != 0) return Paarungsgrenze(P);
   const TBits Geschlossen = UndDarueber(S.Zellen);
   // The lowest closed cells, and the pair cell under a threat: the mover's only as a line's last.
   const TBits Zutritt = (Geschlossen & ~((Geschlossen << 1) & ~Boden)) | S.Vorbehalt;
@@ -94,7 +95,7 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWider
   if ((HatLinieIn(N.Erreichbar) || (Vollender(N.Erreichbar) & Zutritt) != 0) &&
       (!MitWiderlegung ||
        !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))
-    return Unendlich;
+    return Paarungsgrenze(P);
   if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
   return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
 }
