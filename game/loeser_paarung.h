@@ -16,8 +16,8 @@ inline constexpr int MaxLinien = 8;        // with more open lines of the mover'
 inline constexpr TBits Oben = Boden << 3;  // the top cell of every column
 }  // namespace paarung_detail
 
-// An upper bound on the score of the player to move: 0 if a pairing refutes all his lines,
-// Unendlich if none is found.
+// An upper bound on the score of the player to move, who cannot win at once: 0 if a pairing
+// refutes all his lines, Unendlich if none is found.
 //
 // Two kinds of pairs, each cell in one pair at most: two cells directly above each other,
 // and two playable cells. The opponent answers a ball on one with a ball on the other, which
@@ -28,18 +28,23 @@ inline constexpr TBits Oben = Boden << 3;  // the top cell of every column
 // opponent took it as the answer), so the opponent never has to block instead of answer.
 // The pairs are chosen greedily, line by line: the top two empty cells of a vertical line,
 // else two playable cells of the line.
-inline int Paarungsgrenze(const TBitbrett& P) {
+//
+// A line through two cells under threats of the opponent's (SeineDrohungen) needs no pair:
+// the first ball of the mover's on one of them lets the opponent win at once, and he does.
+inline int Paarungsgrenze(const TBitbrett& P, TBits SeineDrohungen) {
   namespace p = paarung_detail;
   const auto L = LinienIn<p::MaxLinien>(~P.Fremd());
   if (L.Anzahl > p::MaxLinien) return Unendlich;
   const TBits Leer = ~P.Alle;
   const TBits Sp = Spielbar(P.Alle);
+  const TBits Unter = Darunter(SeineDrohungen) & Leer;
   std::array<TBits, p::MaxLinien> Paar{};
   int n = 0;
   TBits Vergeben = 0;
   for (int i = 0; i < L.Anzahl; ++i) {
     const TBits m = L.Maske[i];
-    bool Widerlegt = false;
+    const TBits u = m & Unter;
+    bool Widerlegt = (u & (u - 1)) != 0;
     for (int k = 0; k < n; ++k) Widerlegt |= (m & Paar[k]) == Paar[k];
     if (Widerlegt) continue;
     const TBits e = m & Leer & ~Vergeben;

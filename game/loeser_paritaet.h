@@ -83,7 +83,7 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
 inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWiderlegung = true) {
   const TBits Leer = ~P.Alle;
   const TSperren S = Sperren(P.Alle, SeineDrohungen);
-  if ((Bitzahl(S.Paare) & 1) != 0) return Paarungsgrenze(P);
+  if ((Bitzahl(S.Paare) & 1) != 0) return Paarungsgrenze(P, SeineDrohungen);
   const TBits Geschlossen = UndDarueber(S.Zellen);
   // The lowest closed cells, and the pair cell under a threat: the mover's only as a line's last.
   const TBits Zutritt = (Geschlossen & ~((Geschlossen << 1) & ~Boden)) | S.Vorbehalt;
@@ -95,7 +95,7 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWider
   if ((HatLinieIn(N.Erreichbar) || (Vollender(N.Erreichbar) & Zutritt) != 0) &&
       (!MitWiderlegung ||
        !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))
-    return Paarungsgrenze(P);
+    return Paarungsgrenze(P, SeineDrohungen);
   if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
   return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
 }

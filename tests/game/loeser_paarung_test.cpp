@@ -39,7 +39,8 @@ TEST(LoeserPaarung, PairedLinesLeaveTheMoverNoWinOnRandomEndgames) {
     for (int n = 0; n < Felder; ++n) {
       const TBitbrett P = Bitbrett(B);
       int& Zaehler = Gesehen[n & 1];
-      if (n >= 44 && Zaehler < Je && ZweiBisZumSieg(P) && Paarungsgrenze(P) == 0) {
+      if (n >= 44 && Zaehler < Je && ZweiBisZumSieg(P) &&
+          Paarungsgrenze(P, Vollender(P.Fremd()) & ~P.Alle) == 0) {
         ++Zaehler;
         SCOPED_TRACE(Brettext(B) + " player " + std::to_string(B.AmZug));
         EXPECT_LE(Minimax(B).Wert, 0);
@@ -70,12 +71,17 @@ TEST(LoeserPaarung, PositionsWhereAWrongPairWouldLie) {
        "any two empty cells of a line paired"},
       {"1150555111155100150051155551551151155511115115111555151151511555",
        "any two empty cells of a line paired"},
+      {"5155515155111511150011500000555150001510155111515511511515511515",
+       "a line refuted by one cell under an opposing threat"},
+      {"5551115510005551115515115115111515515515151551151115151055155151",
+       "a line refuted by one cell under an opposing threat"},
   };
   for (const auto& Zeile : Tabelle) {
     SCOPED_TRACE(Zeile.Fehler);
     const TGelesenesBrett G = LiesBrett(Zeile.Brett);
     ASSERT_FALSE(G.Fehler.has_value());
-    if (Paarungsgrenze(Bitbrett(G.Brett)) == 0) {
+    const TBitbrett P = Bitbrett(G.Brett);
+    if (Paarungsgrenze(P, Vollender(P.Fremd()) & ~P.Alle) == 0) {
       EXPECT_LE(Minimax(G.Brett).Wert, 0);
     }
   }
