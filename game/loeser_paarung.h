@@ -43,16 +43,16 @@ inline int Paarungsgrenze(const TBitbrett& P, TBits SeineDrohungen) {
   TBits Vergeben = 0;
   for (int i = 0; i < L.Anzahl; ++i) {
     const TBits m = L.Maske[i];
-    const TBits u = m & Unter;
-    bool Widerlegt = (u & (u - 1)) != 0;
+    const TBits Bedroht = m & Unter;
+    bool Widerlegt = (Bedroht & (Bedroht - 1)) != 0;
     for (int k = 0; k < n; ++k) Widerlegt |= (m & Paar[k]) == Paar[k];
     if (Widerlegt) continue;
     const TBits e = m & Leer & ~Vergeben;
     const TBits Senkrecht = e & (e >> 1) & ~p::Oben;  // lower cells of vertical neighbours
     TBits Neu = 0;
     if (Senkrecht != 0) {
-      const TBits u = TBits{1} << (63 - std::countl_zero(Senkrecht));
-      Neu = u | u << 1;
+      const TBits Unten = TBits{1} << (63 - std::countl_zero(Senkrecht));
+      Neu = Unten | Unten << 1;
     } else if (const TBits s = e & Sp; (s & (s - 1)) != 0) {
       const TBits x = s & (~s + 1);
       const TBits y = (s ^ x) & (~(s ^ x) + 1);
