@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/bitbrett.h"
+#include "game/loeser_paarung.h"
 #include "game/loeser_suche.h"
 #include "game/loeser_widerlegung.h"
 
@@ -19,9 +20,12 @@ inline TBits UndDarueber(TBits Felder) {
 // The cells under the opponent's threats (SeineDrohungen) that close their columns to the
 // mover, so that the columns' open parts still hold an even number of cells after the pairs;
 // Paare: the lowest empty cells that go in pairs.
+// Vorbehalt: a pair cell under a threat of the opponent's (see Sperren), which the mover
+// plays only as the last of a line.
 struct TSperren {
   TBits Zellen = 0;
   TBits Paare = 0;
+  TBits Vorbehalt = 0;
 };
 
 // A cell under a threat of the opponent's closes its column to the mover from there up: a
@@ -44,6 +48,17 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
     if ((Bitzahl(Wahl) & 1) == 0) Wahl &= Wahl - 1;  // one fewer to make the pairs even
     S.Zellen |= Wahl;
     S.Paare |= Wahl >> 1;
+  }
+  // Still odd: one column of an odd fill closed at height 1 goes back to the pairs, its cell
+  // at height 1 as the opponent's answer to a ball on another pair's cell. The mover must then
+  // block the threat at height 2, and the opponent takes the top cell: both columns are full
+  // or of an even fill again, with the mover to move. The mover never plays that cell himself
+  // but to win at once, as the opponent would complete his line on top of it: so the
+  // opponent surely gets it, and the top cell.
+  if (const TBits Offen = S.Zellen & Ungerade & Hoehe1; (Bitzahl(S.Paare) & 1) != 0 && Offen != 0) {
+    S.Vorbehalt = Offen & (~Offen + 1);
+    S.Zellen ^= S.Vorbehalt;
+    S.Paare |= S.Vorbehalt;
   }
   return S;
 }
@@ -68,18 +83,19 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
 inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWiderlegung = true) {
   const TBits Leer = ~P.Alle;
   const TSperren S = Sperren(P.Alle, SeineDrohungen);
-  if ((Bitzahl(S.Paare) & 1) != 0) return Unendlich;
+  if ((Bitzahl(S.Paare) & 1) != 0) return Paarungsgrenze(P, SeineDrohungen);
   const TBits Geschlossen = UndDarueber(S.Zellen);
-  const TBits Zutritt = Geschlossen & ~((Geschlossen << 1) & ~Boden);  // the lowest closed cells
-  TNachzug N{.Erreichbar = P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | S.Paare,
-             .Seine = P.Fremd() | (Leer & ~GeradeHoehe & ~S.Paare & ~Geschlossen),
+  // The lowest closed cells, and the pair cell under a threat: the mover's only as a line's last.
+  const TBits Zutritt = (Geschlossen & ~((Geschlossen << 1) & ~Boden)) | S.Vorbehalt;
+  TNachzug N{.Erreichbar = P.Eigen | (Leer & GeradeHoehe & ~Geschlossen) | (S.Paare ^ S.Vorbehalt),
+             .Seine = P.Fremd() | S.Vorbehalt | (Leer & ~GeradeHoehe & ~S.Paare & ~Geschlossen),
              .Zutritt = Zutritt,
              .Leer = Leer,
              .Paare = S.Paare};
   if ((HatLinieIn(N.Erreichbar) || (Vollender(N.Erreichbar) & Zutritt) != 0) &&
       (!MitWiderlegung ||
        !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))
-    return Unendlich;
+    return Paarungsgrenze(P, SeineDrohungen);
   if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
   return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
 }

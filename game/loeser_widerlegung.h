@@ -14,31 +14,34 @@
 namespace widerlegung_detail {
 inline constexpr int MaxLinien = 4;  // with more open lines of the mover's, nothing is tried
 
-struct TLinien {
-  std::array<TBits, MaxLinien> Maske{};
-  int Anzahl = 0;  // MaxLinien + 1 for more
+template <int Max>
+struct TLinienBis {
+  std::array<TBits, Max> Maske{};
+  int Anzahl = 0;  // Max + 1 for more
 };
+using TLinien = TLinienBis<MaxLinien>;
 
-template <int r>
-inline void SammleIn(TBits F, TLinien& L) {
+template <int r, int Max>
+inline void SammleIn(TBits F, TLinienBis<Max>& L) {
   constexpr int s = Richtungen[r].Schritt;
   constexpr TBits Muster = TBits{1} | TBits{1} << s | TBits{1} << 2 * s | TBits{1} << 3 * s;
-  for (TBits a = bitbrett_detail::LinienIn<r>(F); a != 0 && L.Anzahl <= MaxLinien; a &= a - 1) {
-    if (L.Anzahl < MaxLinien) L.Maske[L.Anzahl] = (a & (~a + 1)) * Muster;
+  for (TBits a = bitbrett_detail::LinienIn<r>(F); a != 0 && L.Anzahl <= Max; a &= a - 1) {
+    if (L.Anzahl < Max) L.Maske[L.Anzahl] = (a & (~a + 1)) * Muster;
     ++L.Anzahl;
   }
 }
-template <int... r>
-inline TLinien Sammle(TBits F, std::integer_sequence<int, r...>) {
-  TLinien L;
+template <int Max, int... r>
+inline TLinienBis<Max> Sammle(TBits F, std::integer_sequence<int, r...>) {
+  TLinienBis<Max> L;
   (SammleIn<r>(F, L), ...);
   return L;
 }
 }  // namespace widerlegung_detail
 
-// The lines within Frei, up to MaxLinien of them; Anzahl says if there are more.
-inline widerlegung_detail::TLinien LinienIn(TBits Frei) {
-  return widerlegung_detail::Sammle(Frei, std::make_integer_sequence<int, AnzahlRichtungen>());
+// The lines within Frei, up to Max of them; Anzahl says if there are more.
+template <int Max = widerlegung_detail::MaxLinien>
+inline widerlegung_detail::TLinienBis<Max> LinienIn(TBits Frei) {
+  return widerlegung_detail::Sammle<Max>(Frei, std::make_integer_sequence<int, AnzahlRichtungen>());
 }
 
 // The cells strictly above the given one in its column.

@@ -129,6 +129,34 @@ TEST(LoeserParitaet, RefutedLinesStayRefutedOnRandomEndgames) {
   EXPECT_EQ(Gesehen[2], Je);
 }
 
+TEST(LoeserParitaet, APairCellUnderAThreatGoesBackToThePairs) {
+  // Where the pairs are odd but for a column of an odd fill closed at height 1 by the
+  // opponent's threat above, its cell at height 1 rejoins the pairs as his answer: random
+  // endgames where the rule speaks so, checked by verdict. With player 1 to move: no win, or a
+  // loss; with player 2 to move another such column stays closed, and the verdict is a loss.
+  constexpr int Je = 12;
+  std::mt19937 Zufall(4711);
+  std::array<int, 3> Gesehen{};  // player 1: no win, a loss; player 2
+  for (int Partie = 0; Partie < 60000 && (Gesehen[0] < Je || Gesehen[1] < Je || Gesehen[2] < Je);
+       ++Partie) {
+    Zufallspartie(Zufall, 0, [&](const TBrett& B, int n) {
+      const TBitbrett P = Bitbrett(B);
+      if (n < 46) return;
+      if (Sperren(P.Alle, Vollender(P.Fremd()) & ~P.Alle).Vorbehalt == 0) return;
+      const int g = Grenze(P);
+      if (g == Unendlich) return;
+      int& Zaehler = Gesehen[(n & 1) != 0 ? 2 : g < 0 ? 1 : 0];
+      if (Zaehler >= Je) return;
+      ++Zaehler;
+      SCOPED_TRACE(Brettext(B) + " player " + std::to_string(B.AmZug));
+      EXPECT_LE(AlsLoeserscore(Minimax(B).Wert, n), g);
+    });
+  }
+  EXPECT_EQ(Gesehen[0], Je);
+  EXPECT_EQ(Gesehen[1], Je);
+  EXPECT_EQ(Gesehen[2], Je);
+}
+
 TEST(LoeserParitaet, PositionsWhereAWrongPairingWouldLie) {
   // Positions where a plausible wrong pairing gives a bound the minimax breaks, found by the
   // random games above only with many more of them. Where the rule speaks, its bound holds.
