@@ -12,9 +12,7 @@
 
 // The cells at and above the given ones in their columns.
 inline TBits UndDarueber(TBits Felder) {
-  Felder |= (Felder << 1) & ~Boden;
-  Felder |= (Felder << 1) & ~Boden;
-  return Felder | ((Felder << 1) & ~Boden);
+  return Felder | Darueber(Felder);
 }
 
 // The cells under the opponent's threats (SeineDrohungen) that close their columns to the

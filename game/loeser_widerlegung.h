@@ -44,13 +44,6 @@ inline widerlegung_detail::TLinienBis<Max> LinienIn(TBits Frei) {
   return widerlegung_detail::Sammle<Max>(Frei, std::make_integer_sequence<int, AnzahlRichtungen>());
 }
 
-// The cells strictly above the given one in its column.
-inline TBits Ueber(TBits Feld) {
-  TBits a = (Feld << 1) & ~Boden;
-  a |= (a << 1) & ~Boden;
-  return a | ((a << 1) & ~Boden);
-}
-
 // What the opponent's follow-up leaves: the cells the mover may get (with his balls), the
 // cells the opponent surely gets (with his balls), and the lowest closed cells, which the
 // mover plays only as the last of a line.
@@ -67,7 +60,7 @@ struct TNachzug {
 // those cells, and the cells above them come later.
 inline bool ZuerstVoll(TBits Seine, TBits Leer, TBits Mein) {
   for (TBits u = Seine & Leer; u != 0; u &= u - 1)
-    if ((Mein & Ueber(u & (~u + 1))) == 0) return false;
+    if ((Mein & Darueber(u & (~u + 1))) == 0) return false;
   return true;
 }
 
