@@ -25,7 +25,6 @@ constexpr auto Frist = Geduld;
 // busy one; the second itself is the plain build's to keep.
 constexpr auto Schliessfrist = UnterAdressSanitizer ? 3s : 1s;
 
-constexpr QRgb Gelb = qRgb(255, 255, 0);
 constexpr QRgb Limone = qRgb(0, 255, 0);
 constexpr QRgb Blau = qRgb(0, 0, 255);
 constexpr QRgb Rot = qRgb(255, 0, 0);
@@ -110,9 +109,12 @@ class MeisterUndAnalyse : public testing::Test {
     ASSERT_TRUE(Warte([&](const QImage& b) { return b.pixel(Spitze) == Limone; }))
         << "the rod " << f.X << " " << f.Y << " did not light up";
     x_.Klicke(p.x(), p.y());
+    // The ball shows and its rod no longer lights up: the click was taken. Its rod stays
+    // yellow, the mark of the last move, only until the computer answers, and Meister may
+    // answer before the screen is looked at again.
     ASSERT_TRUE(Warte([&](const QImage& b) {
       // A top ball covers the point on the rod.
-      return Kugel(b, *h_, f) == Farbe && (f.Z == Seite - 1 || b.pixel(Spitze) == Gelb);
+      return Kugel(b, *h_, f) == Farbe && (f.Z == Seite - 1 || b.pixel(Spitze) != Limone);
     })) << "no ball on "
         << f.X << " " << f.Y << " " << f.Z;
   }
