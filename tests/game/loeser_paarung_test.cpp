@@ -14,6 +14,7 @@
 #include "game/brettext.h"
 #include "game/regeln.h"
 #include "tests/game/minimax.h"
+#include "tests/game/zufallsstellung.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ TEST(LoeserPaarung, PairedLinesLeaveTheMoverNoWinOnRandomEndgames) {
   std::mt19937 Zufall(5150);
   std::array<int, 2> Gesehen{};
   for (int Partie = 0; Partie < 20000 && (Gesehen[0] < Je || Gesehen[1] < Je); ++Partie) {
-    TBrett B;
-    B.AmZug = Spieler1;
-    for (int n = 0; n < Felder; ++n) {
+    Zufallspartie(Zufall, 0, [&](const TBrett& B, int n) {
       const TBitbrett P = Bitbrett(B);
       int& Zaehler = Gesehen[n & 1];
       if (n >= 44 && Zaehler < Je && ZweiBisZumSieg(P) &&
@@ -45,12 +44,7 @@ TEST(LoeserPaarung, PairedLinesLeaveTheMoverNoWinOnRandomEndgames) {
         SCOPED_TRACE(Brettext(B) + " player " + std::to_string(B.AmZug));
         EXPECT_LE(Minimax(B).Wert, 0);
       }
-      std::vector<TBrett> Weiter;
-      for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
-        if (HatPlatz(B, Saeule) && !Vorbei(Fallen(B, Saeule))) Weiter.push_back(Fallen(B, Saeule));
-      if (Weiter.empty()) break;
-      B = Weiter[std::uniform_int_distribution<std::size_t>(0, Weiter.size() - 1)(Zufall)];
-    }
+    });
   }
   EXPECT_EQ(Gesehen[0], Je);
   EXPECT_EQ(Gesehen[1], Je);

@@ -14,6 +14,7 @@
 #include "game/brettext.h"
 #include "game/regeln.h"
 #include "tests/game/minimax.h"
+#include "tests/game/zufallsstellung.h"
 
 namespace {
 
@@ -22,24 +23,6 @@ int AlsLoeserscore(int Wert, int Baelle) {
   if (Wert > 0) return SiegMit(Baelle + Minimaxsieg - Wert);
   if (Wert < 0) return -SiegMit(Baelle + Minimaxsieg + Wert);
   return 0;
-}
-
-// A random game that completes no line, to the end; Pruefe sees every position. Columns in
-// Spaeter get balls only once no other column takes one, so that they stay empty long.
-template <typename F>
-void Zufallspartie(std::mt19937& Zufall, std::uint32_t Spaeter, F&& Pruefe) {
-  TBrett B;
-  B.AmZug = Spieler1;
-  for (int n = 0; n < Felder; ++n) {
-    Pruefe(B, n);
-    std::vector<TBrett> Weiter, Zurueck;
-    for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
-      if (HatPlatz(B, Saeule) && !Vorbei(Fallen(B, Saeule)))
-        ((Spaeter >> Saeule & 1) != 0 ? Zurueck : Weiter).push_back(Fallen(B, Saeule));
-    if (Weiter.empty()) Weiter.swap(Zurueck);
-    if (Weiter.empty()) break;
-    B = Weiter[std::uniform_int_distribution<std::size_t>(0, Weiter.size() - 1)(Zufall)];
-  }
 }
 
 // The bound of the rule where it speaks and the mover cannot win at once (the solver asks

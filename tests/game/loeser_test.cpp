@@ -160,32 +160,6 @@ TEST(Loeser, ValueOnlyStopsAtAWinningMove) {
   }
 }
 
-bool KannSofortGewinnen(const TBrett& B) {
-  for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
-    if (HatPlatz(B, Saeule) && Vorbei(Fallen(B, Saeule))) return true;
-  return false;
-}
-
-// A position of a random game in which neither player leaves the other a win at once: no
-// move that wins at once either, so that the position is still open.
-TBrett VorsichtigeStellung(std::mt19937& Zufall, int Anzahl) {
-  for (;;) {
-    TBrett B;
-    B.AmZug = Spieler1;
-    int n = 0;
-    for (; n < Anzahl; ++n) {
-      std::vector<TBrett> Weiter;
-      for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
-        if (HatPlatz(B, Saeule) && !Vorbei(Fallen(B, Saeule)) &&
-            !KannSofortGewinnen(Fallen(B, Saeule)))
-          Weiter.push_back(Fallen(B, Saeule));
-      if (Weiter.empty()) break;
-      B = Weiter[std::uniform_int_distribution<std::size_t>(0, Weiter.size() - 1)(Zufall)];
-    }
-    if (n == Anzahl) return B;
-  }
-}
-
 // Asked for the value only, the solver asks some moves "wins?" and others "draws?" first, and
 // stops at the first win: on random endgames, won, drawn and lost, the outcome is the
 // minimax's and the move it names keeps that outcome.
@@ -195,7 +169,7 @@ TEST(Loeser, ValueOnlyAgreesWithMinimaxOnRandomEndgames) {
   TLoeser Zwei({.Threads = 2, .Tabellengroesse = Testtabelle, .AlleZuege = false});
   std::array<int, 3> Gesehen{};  // wins, draws, losses
   for (int i = 0; i < 300; ++i) {
-    const TBrett B = VorsichtigeStellung(Zufall, 50 + i % 9);
+    const TBrett B = Zufallsstellung(Zufall, 50 + i % 9, true);
     SCOPED_TRACE(Brettext(B) + " player " + std::to_string(B.AmZug));
     const TMinimax M = Minimax(B);
     const TLoesung L = (i % 2 == 0 ? Einer : Zwei).Loese(B, Ohne);
