@@ -32,6 +32,8 @@ struct TKandidat {
   TKanon Kind;  // the key of the position after the move, when the child uses the table
   // For a child whose entry proves that it fails low: the bound it gives, without a search.
   int Schranke;
+  TBits Seine;  // the empty cells that complete a line of the child's opponent
+  int Nachzug;  // the child's Nachzuggrenze, or TLoesersuche::Unbekannt
 };
 
 // In a position that some symmetries take to itself, a move and its images lead to positions
@@ -58,7 +60,11 @@ int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& St
   Halt_ = false;
   Pruefe();
   if (Halt_) return 0;
-  return Suche(P, alpha, beta, nullptr);
+  const TBits Leer = ~P.Alle;
+  return Suche(P, alpha, beta, nullptr,
+               {.Meine = Vollender(P.Eigen) & Leer,
+                .Seine = Vollender(P.Fremd()) & Leer,
+                .Nachzug = Unbekannt});
 }
 
 void TLoesersuche::Pruefe() {
@@ -70,16 +76,18 @@ void TLoesersuche::Pruefe() {
     Halt_ = true;
 }
 
-int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab) {
+int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab,
+                        const TVorwissen& W) {
   if ((++Knoten_ & PruefIntervall) == 0) Pruefe();
   if (Halt_) return 0;
   const int b = P.Baelle;
   const TBits Leer = ~P.Alle;
   const TBits Sp = Spielbar(P.Alle);
-  if ((Vollender(P.Eigen) & Sp) != 0) return SiegMit(b + 1);
+  const TBits MeineDrohungen = W.Meine;
+  if ((MeineDrohungen & Sp) != 0) return SiegMit(b + 1);
   if (Sp == 0) return 0;
   const TBits Gegner = P.Fremd();
-  const TBits SeineDrohungen = Vollender(Gegner) & Leer;
+  const TBits SeineDrohungen = W.Seine;
   const TBits Zwang = SeineDrohungen & Sp;
   const int Verlust = -SiegMit(b + 2);
   // Two threats cannot both be blocked; a ball under a threat lets the opponent complete it.
@@ -99,7 +107,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   // the soonest and loses with ball b + 4 at the soonest, and not at all on lines that hold
   // balls of both players.
   int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
-  Oben = std::min(Oben, Nachzuggrenze(P, SeineDrohungen));
+  Oben = std::min(Oben, W.Nachzug != Unbekannt ? W.Nachzug : Nachzuggrenze(P, SeineDrohungen));
   const int Unten = b + 4 <= Felder && HatLinieIn(~P.Eigen) ? -SiegMit(b + 4) : 0;
   if (Oben <= alpha) return Oben;
   if (Unten >= beta) return Unten;
@@ -134,7 +142,6 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
 
   TKandidat Liste[Saeulen];
   int n = 0;
-  const TBits MeineDrohungen = Vollender(P.Eigen) & Leer;
   // The children's keys first. Where all children are looked up, all their entries are
   // fetched into the cache at once, so that the look-ups wait for memory together instead of
   // one after another; elsewhere each child's while the one before is searched.
@@ -152,6 +159,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     const int f = std::countr_zero(m);
     Liste[n].Feld = m;
     Liste[n].Schranke = Unendlich;
+    Liste[n].Nachzug = Unbekannt;
     if (Leerzahl >= VorschauAbLeer) {
       TEintrag E;
       if (Tabelle_.Lies(Liste[n].Kind.Schluessel, E) && !E.Schaetzung) {
@@ -182,9 +190,11 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       }
     }
     // A move after which the follow-up rule proves the opponent's loss decides at once.
+    Liste[n].Seine = (MeineDrohungen | Neu) & ~m;
     if (const TBitbrett Kind = P.Nach(m); (SeineDrohungen & Spielbar(Kind.Alle)) == 0) {
-      const int g = Nachzuggrenze(Kind, (MeineDrohungen | Neu) & ~m);
+      const int g = Nachzuggrenze(Kind, Liste[n].Seine);
       if (g != Unendlich && -g >= beta) return -g;
+      Liste[n].Nachzug = g;
     }
     std::int64_t Rang;
     if (SaeuleVon(f) == Hinweis) {
@@ -221,8 +231,9 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     if (KinderMitTabelle && Leerzahl < VorschauAbLeer && i + 1 < n)
       Tabelle_.Vorhole(Liste[i + 1].Kind.Schluessel);
-    const int v =
-        -Suche(P.Nach(Liste[i].Feld), -beta, -alpha, KinderMitTabelle ? &Liste[i].Kind : nullptr);
+    const TKandidat& C = Liste[i];
+    const int v = -Suche(P.Nach(C.Feld), -beta, -alpha, KinderMitTabelle ? &C.Kind : nullptr,
+                         {.Meine = SeineDrohungen & ~C.Feld, .Seine = C.Seine, .Nachzug = C.Nachzug});
     if (Halt_) return 0;
     if (v > Bester) {
       Bester = v;

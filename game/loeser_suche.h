@@ -58,8 +58,17 @@ class TLoesersuche {
   std::uint64_t Knoten() const { return Knoten_; }
 
  private:
+  // What the parent knows of a position before its search: the empty cells that complete a
+  // line of the mover's and of the opponent's, and the follow-up rule's bound (Nachzuggrenze)
+  // or Unbekannt.
+  struct TVorwissen {
+    TBits Meine = 0;
+    TBits Seine = 0;
+    int Nachzug = 0;
+  };
+  static constexpr int Unbekannt = -Unendlich - 1;
   // Vorab: the position's key if the caller has found it already.
-  int Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab);
+  int Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab, const TVorwissen& W);
   void Pruefe();
 
   TLoesertabelle& Tabelle_;
