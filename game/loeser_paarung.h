@@ -31,8 +31,11 @@ inline constexpr TBits Oben = Boden << 3;  // the top cell of every column
 //
 // A line through two cells under threats of the opponent's (SeineDrohungen) needs no pair:
 // the first ball of the mover's on one of them lets the opponent win at once, and he does.
-inline int Paarungsgrenze(const TBitbrett& P, TBits SeineDrohungen) {
+// A line that lacks one ball of the mover's only (its empty cell in MeineDrohungen) holds
+// neither a pair nor two empty cells: nothing refutes it.
+inline int Paarungsgrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDrohungen) {
   namespace p = paarung_detail;
+  if (MeineDrohungen != 0) return Unendlich;
   const auto L = LinienIn<p::MaxLinien>(~P.Fremd());
   if (L.Anzahl > p::MaxLinien) return Unendlich;
   const TBits Leer = ~P.Alle;
@@ -64,4 +67,8 @@ inline int Paarungsgrenze(const TBitbrett& P, TBits SeineDrohungen) {
     Vergeben |= Neu;
   }
   return 0;
+}
+
+inline int Paarungsgrenze(const TBitbrett& P, TBits SeineDrohungen) {
+  return Paarungsgrenze(P, Vollender(P.Eigen) & ~P.Alle, SeineDrohungen);
 }

@@ -78,10 +78,12 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
 // mover must play into a closed column; without, if the opponent's balls and the cells at
 // odd heights he surely gets make a line. Where lines of the mover's remain, side pairs and
 // the opponent's own lines may still refute them (see AllesWiderlegt); MitWiderlegung: try.
-inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWiderlegung = true) {
+// MeineDrohungen: the empty cells that would complete a line of the mover's.
+inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDrohungen,
+                         bool MitWiderlegung = true) {
   const TBits Leer = ~P.Alle;
   const TSperren S = Sperren(P.Alle, SeineDrohungen);
-  if ((Bitzahl(S.Paare) & 1) != 0) return Paarungsgrenze(P, SeineDrohungen);
+  if ((Bitzahl(S.Paare) & 1) != 0) return Paarungsgrenze(P, MeineDrohungen, SeineDrohungen);
   const TBits Geschlossen = UndDarueber(S.Zellen);
   // The lowest closed cells, and the pair cell under a threat: the mover's only as a line's last.
   const TBits Zutritt = (Geschlossen & ~((Geschlossen << 1) & ~Boden)) | S.Vorbehalt;
@@ -90,10 +92,19 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWider
              .Zutritt = Zutritt,
              .Leer = Leer,
              .Paare = S.Paare};
+  // A line of the mover's that lacks one ball, on a cell he may get, stays open: neither
+  // pairs nor Zutritt refute it (it has one empty cell), nor a line of the opponent's, which
+  // would need all its empty cells below that one, so just one, under the opponent's balls:
+  // a threat of his below it. The pairing rule then says nothing either.
+  if ((MeineDrohungen & (N.Erreichbar | Zutritt) & ~Darueber(SeineDrohungen)) != 0) return Unendlich;
   if ((HatLinieIn(N.Erreichbar) || (Vollender(N.Erreichbar) & Zutritt) != 0) &&
       (!MitWiderlegung ||
        !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))
-    return Paarungsgrenze(P, SeineDrohungen);
+    return Paarungsgrenze(P, MeineDrohungen, SeineDrohungen);
   if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
   return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
+}
+
+inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWiderlegung = true) {
+  return Nachzuggrenze(P, Vollender(P.Eigen) & ~P.Alle, SeineDrohungen, MitWiderlegung);
 }

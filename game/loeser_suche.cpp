@@ -107,7 +107,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   // the soonest and loses with ball b + 4 at the soonest, and not at all on lines that hold
   // balls of both players.
   int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
-  Oben = std::min(Oben, W.Nachzug != Unbekannt ? W.Nachzug : Nachzuggrenze(P, SeineDrohungen));
+  Oben = std::min(Oben, W.Nachzug != Unbekannt ? W.Nachzug : Nachzuggrenze(P, MeineDrohungen, SeineDrohungen));
   const int Unten = b + 4 <= Felder && HatLinieIn(~P.Eigen) ? -SiegMit(b + 4) : 0;
   if (Oben <= alpha) return Oben;
   if (Unten >= beta) return Unten;
@@ -192,7 +192,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     // A move after which the follow-up rule proves the opponent's loss decides at once.
     Liste[n].Seine = (MeineDrohungen | Neu) & ~m;
     if (const TBitbrett Kind = P.Nach(m); (SeineDrohungen & Spielbar(Kind.Alle)) == 0) {
-      const int g = Nachzuggrenze(Kind, Liste[n].Seine);
+      const int g = Nachzuggrenze(Kind, SeineDrohungen & ~m, Liste[n].Seine);
       if (g != Unendlich && -g >= beta) return -g;
       Liste[n].Nachzug = g;
     }
