@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "game/loeser_paritaet.h"
+// loeser_suche_v3.cpp builds Suche once more for x86-64-v3: it includes this file, after
+// the same headers.
 
 namespace {
 
@@ -55,16 +57,17 @@ TBits OhneSpiegelbilder(TBits Zuege, unsigned Eigensymmetrien) {
 
 }  // namespace
 
+#ifndef TURMELO_LOESERSUCHE_V3
 int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp) {
   Stopp_ = Stopp;
   Halt_ = false;
   Pruefe();
   if (Halt_) return 0;
   const TBits Leer = ~P.Alle;
-  return Suche(P, alpha, beta, nullptr,
-               {.Meine = Vollender(P.Eigen) & Leer,
-                .Seine = Vollender(P.Fremd()) & Leer,
-                .Nachzug = Unbekannt});
+  const TVorwissen W{.Meine = Vollender(P.Eigen) & Leer,
+                     .Seine = Vollender(P.Fremd()) & Leer,
+                     .Nachzug = Unbekannt};
+  return V3_ ? SucheV3(P, alpha, beta, nullptr, W) : Suche(P, alpha, beta, nullptr, W);
 }
 
 void TLoesersuche::Pruefe() {
@@ -75,6 +78,7 @@ void TLoesersuche::Pruefe() {
       std::chrono::steady_clock::now() >= Stopp_.Frist)
     Halt_ = true;
 }
+#endif
 
 int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab,
                         const TVorwissen& W) {

@@ -47,9 +47,18 @@ struct TStopp {
   std::uint64_t Knotengrenze = 0;            // nodes of one thread's searches, 0 for no limit
 };
 
+// The builds of the search: one for any processor, and one for x86-64 processors with
+// popcnt, BMI1/2, LZCNT and AVX2 (x86-64-v3), which count and pick bits in one instruction
+// each. Both visit the same nodes and give the same scores.
+enum class TSuchpfad { Grund, V3 };
+bool Verfuegbar(TSuchpfad Pfad);
+TSuchpfad BesterSuchpfad();  // the faster one this processor runs
+
 class TLoesersuche {
  public:
-  TLoesersuche(TLoesertabelle& Tabelle, int Variante) : Tabelle_(Tabelle), Variante_(Variante) {}
+  // A path this processor cannot run falls back to TSuchpfad::Grund.
+  TLoesersuche(TLoesertabelle& Tabelle, int Variante, TSuchpfad Pfad = BesterSuchpfad())
+      : Tabelle_(Tabelle), Variante_(Variante), V3_(Pfad == TSuchpfad::V3 && Verfuegbar(Pfad)) {}
 
   // The score of P if it lies in (alpha, beta); otherwise a bound on it on the side of the
   // window it fell to. Meaningless once Angehalten().
@@ -69,10 +78,15 @@ class TLoesersuche {
   static constexpr int Unbekannt = -Unendlich - 1;
   // Vorab: the position's key if the caller has found it already.
   int Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab, const TVorwissen& W);
+  // The same, built for x86-64-v3 in loeser_suche_v3.cpp, with every call made within it
+  // inlined, so that the code it calls takes the instruction set too.
+  [[gnu::flatten]] int SucheV3(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab,
+                               const TVorwissen& W);
   void Pruefe();
 
   TLoesertabelle& Tabelle_;
   int Variante_ = 0;  // threads other than the first order equal moves their own way
+  bool V3_ = false;
   TStopp Stopp_;
   bool Halt_ = false;
   std::uint64_t Knoten_ = 0;

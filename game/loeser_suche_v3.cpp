@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The search built once more for x86-64-v3, chosen at run time: the same source, so the same
+// nodes and scores. Every header it shares with other files comes before the switch, so their
+// own copies of shared functions stay plain; SucheV3 inlines what it calls, which then counts
+// bits by popcnt, picks them by BMI and shifts in vectors.
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <utility>
+
+#include "game/loeser_paritaet.h"
+#include "game/loeser_suche.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+
+#include "game/befehlssatz.h"
+
+bool Verfuegbar(TSuchpfad Pfad) {
+  if (Pfad == TSuchpfad::Grund) return true;
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
+         __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("avx2") &&
+         __builtin_cpu_supports("lzcnt");
+}
+
+TURMELO_BEFEHLSSATZ_AN("popcnt,bmi,bmi2,lzcnt,avx2")
+#define TURMELO_LOESERSUCHE_V3
+#define Suche SucheV3
+#include "game/loeser_suche.cpp"
+#undef Suche
+TURMELO_BEFEHLSSATZ_AUS
+
+#else
+
+bool Verfuegbar(TSuchpfad Pfad) {
+  return Pfad == TSuchpfad::Grund;
+}
+
+// Never called: only a processor with the x86-64-v3 instructions takes this path.
+int TLoesersuche::SucheV3(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab,
+                          const TVorwissen& W) {
+  return Suche(P, alpha, beta, Vorab, W);
+}
+
+#endif
+
+TSuchpfad BesterSuchpfad() {
+  static const TSuchpfad Bester = Verfuegbar(TSuchpfad::V3) ? TSuchpfad::V3 : TSuchpfad::Grund;
+  return Bester;
+}
