@@ -23,6 +23,15 @@ constexpr int Bitzahl(TBits b) {
   return static_cast<int>((b * 0x0101010101010101ULL) >> 56);
 }
 
+// Whether the number of set bits is odd: from the parity flag, without counting them.
+constexpr bool UngeradeViele(TBits b) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_parityll(b) != 0;
+#else
+  return (Bitzahl(b) & 1) != 0;
+#endif
+}
+
 constexpr TBits BitVon(int Feld) {
   return TBits{1} << Feld;
 }
@@ -85,16 +94,6 @@ inline TBits LinienIn(TBits F) {
   constexpr int s = Richtungen[r].Schritt;
   return Richtungen[r].Stelle[0] & F & (F >> s) & (F >> 2 * s) & (F >> 3 * s);
 }
-template <int r>
-inline TBits ZellenDerLinienIn(TBits F) {
-  constexpr int s = Richtungen[r].Schritt;
-  const TBits a = LinienIn<r>(F);
-  return a | a << s | a << 2 * s | a << 3 * s;
-}
-template <int... r>
-inline TBits AlleZellenDerLinienIn(TBits A, TBits B, std::integer_sequence<int, r...>) {
-  return ((ZellenDerLinienIn<r>(A) | ZellenDerLinienIn<r>(B)) | ...);
-}
 template <int... r>
 inline TBits AlleVollender(TBits P, std::integer_sequence<int, r...>) {
   return (VollenderIn<r>(P) | ...);
@@ -119,11 +118,34 @@ inline bool HatLinieIn(TBits Frei) {
          0;
 }
 
-// The cells of the lines that still lie within Frei1 or within Frei2: with the cells not held
-// by either player, those that can still serve a line of one or the other.
-inline TBits ZellenOffenerLinien(TBits Frei1, TBits Frei2) {
-  return bitbrett_detail::AlleZellenDerLinienIn(
-      Frei1, Frei2, std::make_integer_sequence<int, AnzahlRichtungen>());
+// The lines that still lie within Frei1 and within Frei2: with the cells not held by the one
+// or the other player, whether each can still complete a line, and the cells that can still
+// serve a line of either.
+struct TOffeneLinien {
+  TBits Zellen = 0;
+  bool In1 = false;
+  bool In2 = false;
+};
+namespace bitbrett_detail {
+template <int... r>
+inline TOffeneLinien AlleOffenenLinien(TBits Frei1, TBits Frei2, std::integer_sequence<int, r...>) {
+  TBits a = 0, b = 0, Zellen = 0;
+  (
+      [&] {
+        constexpr int s = Richtungen[r].Schritt;
+        const TBits a1 = LinienIn<r>(Frei1), b1 = LinienIn<r>(Frei2);
+        a |= a1;
+        b |= b1;
+        const TBits c = a1 | b1;
+        Zellen |= c | c << s | c << 2 * s | c << 3 * s;
+      }(),
+      ...);
+  return {Zellen, a != 0, b != 0};
+}
+}  // namespace bitbrett_detail
+inline TOffeneLinien OffeneLinien(TBits Frei1, TBits Frei2) {
+  return bitbrett_detail::AlleOffenenLinien(Frei1, Frei2,
+                                            std::make_integer_sequence<int, AnzahlRichtungen>());
 }
 
 // The lowest empty cell of every column that has one. A column's balls fill it from the
@@ -199,4 +221,16 @@ inline TBitbrett Bitbrett(const TBrett& B) {
 // The playable cell of a column, 0 when it is full.
 inline TBits FeldDerSaeule(TBits Alle, int Saeule) {
   return Spielbar(Alle) & (TBits{0xF} << FeldIn(Saeule, 0));
+}
+
+// Whether a ball of P's on one of the few cells Felder would complete a line:
+// (Vollender(P) & Felder) != 0, by the lines through those cells only.
+inline bool VollendetAuf(TBits Felder, TBits P) {
+  for (; Felder != 0; Felder &= Felder - 1) {
+    const TBits z = Felder & (~Felder + 1);
+    const TLinienmasken& M = MaskenDurchFeld[std::countr_zero(z)];
+    for (int i = 0; i < M.Anzahl; ++i)
+      if ((M.Maske[i] & ~P) == z) return true;
+  }
+  return false;
 }

@@ -41,9 +41,9 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
   TSperren S;
   S.Zellen = Unter & (GeradeHoehe | (Ungerade & Hoehe1));
   S.Paare = Ungerade & ~UndDarueber(S.Zellen);
-  if ((Bitzahl(S.Paare) & 1) != 0) {
+  if (UngeradeViele(S.Paare)) {
     TBits Wahl = Unter & Hoehe1 & ((Sp & Boden) << 1) & ~(S.Zellen << 1);
-    if ((Bitzahl(Wahl) & 1) == 0) Wahl &= Wahl - 1;  // one fewer to make the pairs even
+    if (!UngeradeViele(Wahl)) Wahl &= Wahl - 1;  // one fewer to make the pairs even
     S.Zellen |= Wahl;
     S.Paare |= Wahl >> 1;
   }
@@ -53,7 +53,7 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
   // or of an even fill again, with the mover to move. The mover never plays that cell himself
   // but to win at once, as the opponent would complete his line on top of it: so the
   // opponent surely gets it, and the top cell.
-  if (const TBits Offen = S.Zellen & Ungerade & Hoehe1; (Bitzahl(S.Paare) & 1) != 0 && Offen != 0) {
+  if (const TBits Offen = S.Zellen & Ungerade & Hoehe1; UngeradeViele(S.Paare) && Offen != 0) {
     S.Vorbehalt = Offen & (~Offen + 1);
     S.Zellen ^= S.Vorbehalt;
     S.Paare |= S.Vorbehalt;
@@ -83,7 +83,7 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDr
                          bool MitWiderlegung = true) {
   const TBits Leer = ~P.Alle;
   const TSperren S = Sperren(P.Alle, SeineDrohungen);
-  if ((Bitzahl(S.Paare) & 1) != 0) return Paarungsgrenze(P, MeineDrohungen, SeineDrohungen);
+  if (UngeradeViele(S.Paare)) return Paarungsgrenze(P, MeineDrohungen, SeineDrohungen);
   const TBits Geschlossen = UndDarueber(S.Zellen);
   // The lowest closed cells, and the pair cell under a threat: the mover's only as a line's last.
   const TBits Zutritt = (Geschlossen & ~((Geschlossen << 1) & ~Boden)) | S.Vorbehalt;
@@ -97,7 +97,7 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDr
   // would need all its empty cells below that one, so just one, under the opponent's balls:
   // a threat of his below it. The pairing rule then says nothing either.
   if ((MeineDrohungen & (N.Erreichbar | Zutritt) & ~Darueber(SeineDrohungen)) != 0) return Unendlich;
-  if ((HatLinieIn(N.Erreichbar) || (Vollender(N.Erreichbar) & Zutritt) != 0) &&
+  if ((VollendetAuf(Zutritt, N.Erreichbar) || HatLinieIn(N.Erreichbar)) &&
       (!MitWiderlegung ||
        !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))
     return Paarungsgrenze(P, MeineDrohungen, SeineDrohungen);

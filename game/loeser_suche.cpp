@@ -2,6 +2,7 @@
 #include "game/loeser_suche.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <utility>
@@ -102,17 +103,18 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   // A column whose empty cells all lie on lines that hold balls of both players only counts
   // its cells: a ball there changes nothing else. Balls in two such columns lead to positions
   // of the same value, so one such column is tried only.
+  const TOffeneLinien Linien = OffeneLinien(~Gegner, ~P.Eigen);
   if ((Zuege & (Zuege - 1)) != 0) {
-    const TBits Tot = Zuege & ~SaeulenDer(Leer & ZellenOffenerLinien(~Gegner, ~P.Eigen));
+    const TBits Tot = Zuege & ~SaeulenDer(Leer & Linien.Zellen);
     Zuege ^= Tot & (Tot - 1);
   }
 
   // No win with the next ball, no loss with the one after: the mover wins with ball b + 3 at
   // the soonest and loses with ball b + 4 at the soonest, and not at all on lines that hold
   // balls of both players.
-  int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
+  int Oben = b + 3 <= Felder && Linien.In1 ? SiegMit(b + 3) : 0;
   Oben = std::min(Oben, W.Nachzug != Unbekannt ? W.Nachzug : Nachzuggrenze(P, MeineDrohungen, SeineDrohungen));
-  const int Unten = b + 4 <= Felder && HatLinieIn(~P.Eigen) ? -SiegMit(b + 4) : 0;
+  const int Unten = b + 4 <= Felder && Linien.In2 ? -SiegMit(b + 4) : 0;
   if (Oben <= alpha) return Oben;
   if (Unten >= beta) return Unten;
   if (Unten == Oben) return Unten;
@@ -218,9 +220,16 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     Liste[n].Rang = Rang;
   }
-  for (int i = 1; i < n; ++i)
-    for (int j = i; j > 0 && Liste[j].Rang > Liste[j - 1].Rang; --j)
-      std::swap(Liste[j], Liste[j - 1]);
+  // By rank, the highest first, equal ones in their order: the indices, then the candidates.
+  std::array<std::uint8_t, Saeulen> Folge;
+  for (int i = 0; i < n; ++i) {
+    int j = i;
+    for (; j > 0 && Liste[i].Rang > Liste[Folge[j - 1]].Rang; --j) Folge[j] = Folge[j - 1];
+    Folge[j] = static_cast<std::uint8_t>(i);
+  }
+  TKandidat Vorher[Saeulen];
+  std::copy_n(Liste, n, Vorher);
+  for (int i = 0; i < n; ++i) Liste[i] = Vorher[Folge[i]];
 
   const int alphaStart = alpha;
   int Bester = -Unendlich;

@@ -5,7 +5,9 @@
 // bits by popcnt, picks them by BMI and shifts in vectors.
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "game/loeser_paritaet.h"
@@ -44,7 +46,12 @@ int TLoesersuche::SucheV3(const TBitbrett& P, int alpha, int beta, const TKanon*
 
 #endif
 
+// TURMELO_SUCHPFAD=grund in the environment keeps the plain build, to compare the two.
 TSuchpfad BesterSuchpfad() {
-  static const TSuchpfad Bester = Verfuegbar(TSuchpfad::V3) ? TSuchpfad::V3 : TSuchpfad::Grund;
+  static const TSuchpfad Bester = [] {
+    const char* Wahl = std::getenv("TURMELO_SUCHPFAD");
+    if (Wahl != nullptr && std::string_view(Wahl) == "grund") return TSuchpfad::Grund;
+    return Verfuegbar(TSuchpfad::V3) ? TSuchpfad::V3 : TSuchpfad::Grund;
+  }();
   return Bester;
 }
