@@ -92,7 +92,8 @@ inline TBits VollenderIn(TBits P) {
 template <int r>
 inline TBits LinienIn(TBits F) {
   constexpr int s = Richtungen[r].Schritt;
-  return Richtungen[r].Stelle[0] & F & (F >> s) & (F >> 2 * s) & (F >> 3 * s);
+  const TBits Paar = F & (F >> s);  // the cell and the next one
+  return Richtungen[r].Stelle[0] & Paar & (Paar >> 2 * s);
 }
 template <int... r>
 inline TBits AlleVollender(TBits P, std::integer_sequence<int, r...>) {
@@ -136,8 +137,8 @@ inline TOffeneLinien AlleOffenenLinien(TBits Frei1, TBits Frei2, std::integer_se
         const TBits a1 = LinienIn<r>(Frei1), b1 = LinienIn<r>(Frei2);
         a |= a1;
         b |= b1;
-        const TBits c = a1 | b1;
-        Zellen |= c | c << s | c << 2 * s | c << 3 * s;
+        const TBits c = (a1 | b1) | (a1 | b1) << s;
+        Zellen |= c | c << 2 * s;
       }(),
       ...);
   return {Zellen, a != 0, b != 0};

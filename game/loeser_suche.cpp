@@ -220,16 +220,19 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     Liste[n].Rang = Rang;
   }
-  // By rank, the highest first, equal ones in their order: the indices, then the candidates.
-  std::array<std::uint8_t, Saeulen> Folge;
+  // By rank, the highest first, equal ones in their order: each rank with its index below
+  // it (every rank but the lowest lies well within 2^56), sorted, then the candidates.
+  std::array<std::int64_t, Saeulen> Folge;
   for (int i = 0; i < n; ++i) {
+    const std::int64_t r = std::max(Liste[i].Rang, -(std::int64_t{1} << 56));
+    const std::int64_t k = r * Saeulen + (Saeulen - 1 - i);
     int j = i;
-    for (; j > 0 && Liste[i].Rang > Liste[Folge[j - 1]].Rang; --j) Folge[j] = Folge[j - 1];
-    Folge[j] = static_cast<std::uint8_t>(i);
+    for (; j > 0 && k > Folge[j - 1]; --j) Folge[j] = Folge[j - 1];
+    Folge[j] = k;
   }
   TKandidat Vorher[Saeulen];
   std::copy_n(Liste, n, Vorher);
-  for (int i = 0; i < n; ++i) Liste[i] = Vorher[Folge[i]];
+  for (int i = 0; i < n; ++i) Liste[i] = Vorher[Saeulen - 1 - (Folge[i] & (Saeulen - 1))];
 
   const int alphaStart = alpha;
   int Bester = -Unendlich;
