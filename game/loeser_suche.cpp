@@ -221,7 +221,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     Liste[n].Rang = Rang;
   }
   // By rank, the highest first, equal ones in their order: each rank with its index below
-  // it (every rank but the lowest lies well within 2^56), sorted, then the candidates.
+  // it (every rank but the lowest lies well within 2^56), sorted.
   std::array<std::int64_t, Saeulen> Folge;
   for (int i = 0; i < n; ++i) {
     const std::int64_t r = std::max(Liste[i].Rang, -(std::int64_t{1} << 56));
@@ -230,37 +230,36 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     for (; j > 0 && k > Folge[j - 1]; --j) Folge[j] = Folge[j - 1];
     Folge[j] = k;
   }
-  TKandidat Vorher[Saeulen];
-  std::copy_n(Liste, n, Vorher);
-  for (int i = 0; i < n; ++i) Liste[i] = Vorher[Saeulen - 1 - (Folge[i] & (Saeulen - 1))];
+  const auto Zug = [&](int i) -> const TKandidat& {
+    return Liste[Saeulen - 1 - (Folge[i] & (Saeulen - 1))];
+  };
 
   const int alphaStart = alpha;
   int Bester = -Unendlich;
   TBits BestesFeld = 0;
   for (int i = 0; i < n; ++i) {
-    if (Liste[i].Schranke != Unendlich) {
-      if (Liste[i].Schranke > Bester) {
-        Bester = Liste[i].Schranke;
-        BestesFeld = Liste[i].Feld;
+    const TKandidat& C = Zug(i);
+    if (C.Schranke != Unendlich) {
+      if (C.Schranke > Bester) {
+        Bester = C.Schranke;
+        BestesFeld = C.Feld;
       }
       continue;
     }
     if (KinderMitTabelle && Leerzahl < VorschauAbLeer && i + 1 < n)
-      Tabelle_.Vorhole(Liste[i + 1].Kind.Schluessel);
-    const TKandidat& C = Liste[i];
+      Tabelle_.Vorhole(Zug(i + 1).Kind.Schluessel);
     const int v = -Suche(P.Nach(C.Feld), -beta, -alpha, KinderMitTabelle ? &C.Kind : nullptr,
                          {.Meine = SeineDrohungen & ~C.Feld, .Seine = C.Seine, .Nachzug = C.Nachzug});
     if (Halt_) return 0;
     if (v > Bester) {
       Bester = v;
-      BestesFeld = Liste[i].Feld;
+      BestesFeld = C.Feld;
     }
     if (v > alpha) {
       alpha = v;
       if (alpha >= beta) {
-        Historie_[b & 1][std::countr_zero(Liste[i].Feld)] +=
-            static_cast<std::uint32_t>(Leerzahl * Leerzahl);
-        if (Killer_[b][0] != Liste[i].Feld) Killer_[b] = {Liste[i].Feld, Killer_[b][0]};
+        Historie_[b & 1][std::countr_zero(C.Feld)] += static_cast<std::uint32_t>(Leerzahl * Leerzahl);
+        if (Killer_[b][0] != C.Feld) Killer_[b] = {C.Feld, Killer_[b][0]};
         break;
       }
     }
