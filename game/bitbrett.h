@@ -231,7 +231,7 @@ inline bool VollendetAuf(TBits Felder, TBits P) {
     const TBits z = Felder & (~Felder + 1);
     const TLinienmasken& M = MaskenDurchFeld[std::countr_zero(z)];
     for (int i = 0; i < M.Anzahl; ++i)
-      if ((M.Maske[i] & ~P) == z) return true;
+      if ((M.Maske[i] & ~P & ~z) == 0) return true;
   }
   return false;
 }

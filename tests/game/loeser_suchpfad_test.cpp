@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solver's search in its two builds, and the short cuts that spare it work: the same nodes
+// and scores from both builds, the same bounds with and without the short cuts, and the quick
+// line helpers against the plain definitions they stand for.
+#include "game/loeser_suche.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/brettext.h"
+#include "game/loeser_paarung.h"
+#include "game/loeser_paritaet.h"
+#include "tests/game/zufallsstellung.h"
+
+namespace {
+
+struct TErgebnis {
+  int Wert = 0;
+  std::uint64_t Knoten = 0;
+  bool Angehalten = false;
+  friend bool operator==(const TErgebnis&, const TErgebnis&) = default;
+};
+
+// The tests of a solve (is it a win, is it a loss) on one search, with the table it fills.
+std::vector<TErgebnis> Suchlauf(const TBitbrett& P, TSuchpfad Pfad, int Variante) {
+  TLoesertabelle Tabelle(std::size_t{1} << 20);
+  TLoesersuche S(Tabelle, Variante, Pfad);
+  const TStopp Stopp{.Knotengrenze = 100000};
+  std::vector<TErgebnis> E;
+  for (const int alpha : {0, -1, -3, 2}) {
+    const int Wert = S.Wert(P, alpha, alpha + 1, Stopp);
+    E.push_back({Wert, S.Knoten(), S.Angehalten()});
+  }
+  return E;
+}
+
+// Both builds visit the same nodes and give the same scores, on the tests of solves that take
+// a few nodes and on those that take tens of thousands.
+TEST(LoeserSuchpfad, BothBuildsVisitTheSameNodes) {
+  if (!Verfuegbar(TSuchpfad::V3)) GTEST_SKIP() << "this processor has no x86-64-v3 instructions";
+  std::mt19937 Zufall(2604);
+  int Gross = 0;
+  for (int i = 0; i < 16; ++i) {
+    const TBrett B = Zufallsstellung(Zufall, 30 + i, i % 4 != 0);
+    SCOPED_TRACE(Brettext(B));
+    const TBitbrett P = Bitbrett(B);
+    const std::vector<TErgebnis> Grund = Suchlauf(P, TSuchpfad::Grund, i % 2);
+    EXPECT_EQ(Suchlauf(P, TSuchpfad::V3, i % 2), Grund);
+    Gross += !Grund.back().Angehalten && Grund.back().Knoten >= 5000;
+  }
+  EXPECT_GE(Gross, 4);
+}
+
+// Given the mover's threats, the bounds of the follow-up and the pairing rules come sooner but
+// are those of the full work, which they get without them (no threats named).
+TEST(LoeserSuchpfad, ThreatsOfTheMoverOnlySpareWork) {
+  std::mt19937 Zufall(1902);
+  int MitDrohung = 0, Gesprochen = 0;
+  for (int Partie = 0; Partie < 1000; ++Partie) {
+    Zufallspartie(Zufall, 0, [&](const TBrett& B, int n) {
+      if (n < 20) return;
+      const TBitbrett P = Bitbrett(B);
+      const TBits Meine = Vollender(P.Eigen) & ~P.Alle;
+      const TBits Seine = Vollender(P.Fremd()) & ~P.Alle;
+      if ((Meine & Spielbar(P.Alle)) != 0) return;  // asked only where the mover cannot win
+      SCOPED_TRACE(Brettext(B) + " player " + std::to_string(B.AmZug));
+      const int g = Nachzuggrenze(P, 0, Seine);
+      EXPECT_EQ(Nachzuggrenze(P, Meine, Seine), g);
+      EXPECT_EQ(Nachzuggrenze(P, Meine, Seine, false), Nachzuggrenze(P, 0, Seine, false));
+      EXPECT_EQ(Paarungsgrenze(P, Meine, Seine), Paarungsgrenze(P, 0, Seine));
+      MitDrohung += Meine != 0;
+      Gesprochen += Meine != 0 && g != Unendlich;
+    });
+  }
+  // Where the mover has threats, the rules still speak at times: the short cuts must not.
+  EXPECT_GE(MitDrohung, 2000);
+  EXPECT_GE(Gesprochen, 60);
+}
+
+// The cells of the lines within Frei, line by line.
+TBits ZellenDerLinienIn(TBits Frei) {
+  TBits Z = 0;
+  for (const TBits L : Linienmasken)
+    if ((L & ~Frei) == 0) Z |= L;
+  return Z;
+}
+
+TEST(LoeserSuchpfad, QuickLineHelpersAgreeWithTheirDefinitions) {
+  std::mt19937_64 Zufall(77);
+  for (int i = 0; i < 20000; ++i) {
+    // Sparse and dense sets alike: a few cells, or all but a few.
+    const TBits a = Zufall() & Zufall() & Zufall();
+    const TBits b = ~(Zufall() & Zufall());
+    const TBits Frei1 = i % 2 == 0 ? a : b, Frei2 = i % 3 == 0 ? b : a | Zufall();
+    const TOffeneLinien O = OffeneLinien(Frei1, Frei2);
+    EXPECT_EQ(O.Zellen, ZellenDerLinienIn(Frei1) | ZellenDerLinienIn(Frei2));
+    EXPECT_EQ(O.In1, ZellenDerLinienIn(Frei1) != 0);
+    EXPECT_EQ(O.In2, ZellenDerLinienIn(Frei2) != 0);
+    EXPECT_EQ(HatLinieIn(Frei1), ZellenDerLinienIn(Frei1) != 0);
+    const TBits Felder = Zufall() & Zufall() & Zufall() & Zufall();
+    EXPECT_EQ(VollendetAuf(Felder, b), (Vollender(b) & Felder) != 0);
+    EXPECT_EQ(UngeradeViele(a), std::popcount(a) % 2 == 1);
+  }
+}
+
+}  // namespace
