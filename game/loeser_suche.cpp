@@ -166,19 +166,6 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     Liste[n].Feld = m;
     Liste[n].Schranke = Unendlich;
     Liste[n].Nachzug = Unbekannt;
-    if (Leerzahl >= VorschauAbLeer) {
-      TEintrag E;
-      if (Tabelle_.Lies(Liste[n].Kind.Schluessel, E) && !E.Schaetzung) {
-        if (-E.Oben >= beta) return -E.Oben;
-        // A child proven no better than alpha only bounds the value from above: it goes
-        // last and is not searched.
-        if (-E.Unten <= alpha) {
-          Liste[n].Schranke = -E.Unten;
-          Liste[n].Rang = std::numeric_limits<std::int64_t>::min();
-          continue;
-        }
-      }
-    }
     // Along the lines through the cell: the threats the ball makes, the lines it keeps open,
     // and the opponent's lines it closes, the fuller the better.
     TBits Neu = 0;
@@ -195,13 +182,26 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
         Sperrt += g * g;
       }
     }
-    // A move after which the follow-up rule proves the opponent's loss decides at once.
+    // The follow-up rule's bound for the child, before its entry is read: meanwhile the
+    // entry, fetched above, arrives.
     Liste[n].Seine = (MeineDrohungen | Neu) & ~m;
-    if (const TBitbrett Kind = P.Nach(m); (SeineDrohungen & Spielbar(Kind.Alle)) == 0) {
-      const int g = Nachzuggrenze(Kind, SeineDrohungen & ~m, Liste[n].Seine);
-      if (g != Unendlich && -g >= beta) return -g;
-      Liste[n].Nachzug = g;
+    if (const TBitbrett Kind = P.Nach(m); (SeineDrohungen & Spielbar(Kind.Alle)) == 0)
+      Liste[n].Nachzug = Nachzuggrenze(Kind, SeineDrohungen & ~m, Liste[n].Seine);
+    if (Leerzahl >= VorschauAbLeer) {
+      TEintrag E;
+      if (Tabelle_.Lies(Liste[n].Kind.Schluessel, E) && !E.Schaetzung) {
+        if (-E.Oben >= beta) return -E.Oben;
+        // A child proven no better than alpha only bounds the value from above: it goes
+        // last and is not searched.
+        if (-E.Unten <= alpha) {
+          Liste[n].Schranke = -E.Unten;
+          Liste[n].Rang = std::numeric_limits<std::int64_t>::min();
+          continue;
+        }
+      }
     }
+    // A move after which the follow-up rule proves the opponent's loss decides at once.
+    if (const int g = Liste[n].Nachzug; g != Unbekannt && g != Unendlich && -g >= beta) return -g;
     std::int64_t Rang;
     if (SaeuleVon(f) == Hinweis) {
       Rang = std::int64_t{1} << 40;
