@@ -56,6 +56,30 @@ TBits OhneSpiegelbilder(TBits Zuege, unsigned Eigensymmetrien) {
   return Bleiben;
 }
 
+// Along the lines through the cell m of the mover's next ball: the threats it makes (Neu),
+// the lines it keeps open, and the opponent's lines it closes, the fuller the better.
+struct TLinienbild {
+  TBits Neu = 0;
+  int Offen = 0;
+  int Sperrt = 0;
+};
+TLinienbild Linienbild(TBits m, TBits Eigen, TBits Gegner) {
+  TLinienbild B;
+  const TLinienmasken& L = MaskenDurchFeld[std::countr_zero(m)];
+  for (int k = 0; k < L.Anzahl; ++k) {
+    const TBits Linie = L.Maske[k];
+    if ((Linie & Gegner) == 0) {
+      ++B.Offen;
+      const TBits Rest = Linie & ~Eigen & ~m;
+      if ((Rest & (Rest - 1)) == 0) B.Neu |= Rest;
+    } else if ((Linie & Eigen) == 0) {
+      const int g = Bitzahl(Linie & Gegner);
+      B.Sperrt += g * g;
+    }
+  }
+  return B;
+}
+
 }  // namespace
 
 #ifndef TURMELO_LOESERSUCHE_V3
@@ -166,24 +190,9 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     Liste[n].Feld = m;
     Liste[n].Schranke = Unendlich;
     Liste[n].Nachzug = Unbekannt;
-    // Along the lines through the cell: the threats the ball makes, the lines it keeps open,
-    // and the opponent's lines it closes, the fuller the better.
-    TBits Neu = 0;
-    int Offen = 0, Sperrt = 0;
-    const TLinienmasken& L = MaskenDurchFeld[f];
-    for (int k = 0; k < L.Anzahl; ++k) {
-      const TBits Linie = L.Maske[k];
-      if ((Linie & Gegner) == 0) {
-        ++Offen;
-        const TBits Rest = Linie & ~P.Eigen & ~m;
-        if ((Rest & (Rest - 1)) == 0) Neu |= Rest;
-      } else if ((Linie & P.Eigen) == 0) {
-        const int g = Bitzahl(Linie & Gegner);
-        Sperrt += g * g;
-      }
-    }
-    // The follow-up rule's bound for the child, before its entry is read: meanwhile the
-    // entry, fetched above, arrives.
+    // The lines through the cell, and the follow-up rule's bound for the child, before its
+    // entry is read: meanwhile the entry, fetched above, arrives.
+    auto [Neu, Offen, Sperrt] = Linienbild(m, P.Eigen, Gegner);
     Liste[n].Seine = (MeineDrohungen | Neu) & ~m;
     if (const TBitbrett Kind = P.Nach(m); (SeineDrohungen & Spielbar(Kind.Alle)) == 0)
       Liste[n].Nachzug = Nachzuggrenze(Kind, SeineDrohungen & ~m, Liste[n].Seine);
@@ -201,7 +210,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       }
     }
     // A move after which the follow-up rule proves the opponent's loss decides at once.
-    if (const int g = Liste[n].Nachzug; g != Unbekannt && g != Unendlich && -g >= beta) return -g;
+    if (const int g = Liste[n].Nachzug; g <= -beta) return -g;
     std::int64_t Rang;
     if (SaeuleVon(f) == Hinweis) {
       Rang = std::int64_t{1} << 40;

@@ -75,7 +75,7 @@ class TLoesersuche {
     TBits Seine = 0;
     int Nachzug = 0;
   };
-  static constexpr int Unbekannt = -Unendlich - 1;
+  static constexpr int Unbekannt = Unendlich + 1;  // above every bound
   // Vorab: the position's key if the caller has found it already.
   int Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab, const TVorwissen& W);
   // The same, built for x86-64-v3 in loeser_suche_v3.cpp, with every call made within it
