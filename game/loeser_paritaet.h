@@ -96,7 +96,8 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDr
   // pairs nor Zutritt refute it (it has one empty cell), nor a line of the opponent's, which
   // would need all its empty cells below that one, so just one, under the opponent's balls:
   // a threat of his below it. The pairing rule then says nothing either.
-  if ((MeineDrohungen & (N.Erreichbar | Zutritt) & ~Darueber(SeineDrohungen)) != 0) return Unendlich;
+  if ((MeineDrohungen & (N.Erreichbar | Zutritt) & ~Darueber(SeineDrohungen)) != 0)
+    return Unendlich;
   if ((VollendetAuf(Zutritt, N.Erreichbar) || HatLinieIn(N.Erreichbar)) &&
       (!MitWiderlegung ||
        !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))

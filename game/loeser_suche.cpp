@@ -137,7 +137,8 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   // the soonest and loses with ball b + 4 at the soonest, and not at all on lines that hold
   // balls of both players.
   int Oben = b + 3 <= Felder && Linien.In1 ? SiegMit(b + 3) : 0;
-  Oben = std::min(Oben, W.Nachzug != Unbekannt ? W.Nachzug : Nachzuggrenze(P, MeineDrohungen, SeineDrohungen));
+  Oben = std::min(
+      Oben, W.Nachzug != Unbekannt ? W.Nachzug : Nachzuggrenze(P, MeineDrohungen, SeineDrohungen));
   const int Unten = b + 4 <= Felder && Linien.In2 ? -SiegMit(b + 4) : 0;
   if (Oben <= alpha) return Oben;
   if (Unten >= beta) return Unten;
@@ -257,8 +258,9 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     if (KinderMitTabelle && Leerzahl < VorschauAbLeer && i + 1 < n)
       Tabelle_.Vorhole(Zug(i + 1).Kind.Schluessel);
-    const int v = -Suche(P.Nach(C.Feld), -beta, -alpha, KinderMitTabelle ? &C.Kind : nullptr,
-                         {.Meine = SeineDrohungen & ~C.Feld, .Seine = C.Seine, .Nachzug = C.Nachzug});
+    const int v =
+        -Suche(P.Nach(C.Feld), -beta, -alpha, KinderMitTabelle ? &C.Kind : nullptr,
+               {.Meine = SeineDrohungen & ~C.Feld, .Seine = C.Seine, .Nachzug = C.Nachzug});
     if (Halt_) return 0;
     if (v > Bester) {
       Bester = v;
@@ -267,7 +269,8 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     if (v > alpha) {
       alpha = v;
       if (alpha >= beta) {
-        Historie_[b & 1][std::countr_zero(C.Feld)] += static_cast<std::uint32_t>(Leerzahl * Leerzahl);
+        Historie_[b & 1][std::countr_zero(C.Feld)] +=
+            static_cast<std::uint32_t>(Leerzahl * Leerzahl);
         if (Killer_[b][0] != C.Feld) Killer_[b] = {C.Feld, Killer_[b][0]};
         break;
       }

@@ -2,8 +2,6 @@
 // The solver's search in its two builds, and the short cuts that spare it work: the same nodes
 // and scores from both builds, the same bounds with and without the short cuts, and the quick
 // line helpers against the plain definitions they stand for.
-#include "game/loeser_suche.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -15,6 +13,7 @@
 #include "game/brettext.h"
 #include "game/loeser_paarung.h"
 #include "game/loeser_paritaet.h"
+#include "game/loeser_suche.h"
 #include "tests/game/zufallsstellung.h"
 
 namespace {
