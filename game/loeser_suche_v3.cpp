@@ -2,8 +2,9 @@
 // The search built once more for x86-64-v3, chosen at run time: the same source, so the same
 // nodes and scores. Every header it shares with other files comes before the switch, so their
 // own copies of shared functions stay plain; SucheV3 inlines what it calls, which then counts
-// bits by popcnt, picks them by BMI and shifts in vectors.
+// bits by popcnt and picks them by BMI.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <limits>
@@ -15,14 +16,24 @@
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 
+#include <cpuid.h>
+
 #include "game/befehlssatz.h"
+
+namespace {
+// LZCNT from the processor's own word (not every compiler's built-in test knows it): bit 5
+// of ECX in the extended leaf 0x80000001.
+bool HatLzcnt() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  return __get_cpuid(0x80000001U, &a, &b, &c, &d) != 0 && (c & (1U << 5)) != 0;
+}
+}  // namespace
 
 bool Verfuegbar(TSuchpfad Pfad) {
   if (Pfad == TSuchpfad::Grund) return true;
   __builtin_cpu_init();
   return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
-         __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("avx2") &&
-         __builtin_cpu_supports("lzcnt");
+         __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("avx2") && HatLzcnt();
 }
 
 TURMELO_BEFEHLSSATZ_AN("popcnt,bmi,bmi2,lzcnt,avx2")
