@@ -69,6 +69,7 @@ inline int Paarungsgrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineD
   return 0;
 }
 
+// The same where the mover's threats are not known yet.
 inline int Paarungsgrenze(const TBitbrett& P, TBits SeineDrohungen) {
   return Paarungsgrenze(P, Vollender(P.Eigen) & ~P.Alle, SeineDrohungen);
 }

@@ -94,8 +94,8 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDr
              .Paare = S.Paare};
   // A line of the mover's that lacks one ball, on a cell he may get, stays open: neither
   // pairs nor Zutritt refute it (it has one empty cell), nor a line of the opponent's, which
-  // would need all its empty cells below that one, so just one, under the opponent's balls:
-  // a threat of his below it. The pairing rule then says nothing either.
+  // would need all its empty cells below that one (none is complete), so just one, under the
+  // opponent's balls: a threat of his below it. The pairing rule then says nothing either.
   if ((MeineDrohungen & (N.Erreichbar | Zutritt) & ~Darueber(SeineDrohungen)) != 0)
     return Unendlich;
   if ((VollendetAuf(Zutritt, N.Erreichbar) || HatLinieIn(N.Erreichbar)) &&
@@ -106,6 +106,7 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDr
   return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
 }
 
+// The same where the mover's threats are not known yet.
 inline int Nachzuggrenze(const TBitbrett& P, TBits SeineDrohungen, bool MitWiderlegung = true) {
   return Nachzuggrenze(P, Vollender(P.Eigen) & ~P.Alle, SeineDrohungen, MitWiderlegung);
 }

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "game/loeser_paritaet.h"
-// loeser_suche_v3.cpp builds Suche once more for x86-64-v3: it includes this file, after
-// the same headers.
+// loeser_suche_v3.cpp includes this file to build Suche once more for x86-64-v3: a header
+// included here must come there too, before it switches the instruction set.
 
 namespace {
 
@@ -82,7 +82,7 @@ TLinienbild Linienbild(TBits m, TBits Eigen, TBits Gegner) {
 
 }  // namespace
 
-#ifndef TURMELO_LOESERSUCHE_V3
+#ifndef TURMELO_LOESERSUCHE_V3  // once, in the plain build
 int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp) {
   Stopp_ = Stopp;
   Halt_ = false;
