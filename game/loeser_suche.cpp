@@ -91,7 +91,9 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   // its cells: a ball there changes nothing else. Balls in two such columns lead to positions
   // of the same value, so one such column is tried only.
   if ((Zuege & (Zuege - 1)) != 0) {
-    const TBits Tot = Zuege & ~SaeulenDer(Leer & ZellenOffenerLinien(~Gegner, ~P.Eigen));
+    const TBits Offen =
+        Vorab != nullptr ? Vorab->OffeneZellen : ZellenOffenerLinien(~Gegner, ~P.Eigen);
+    const TBits Tot = Zuege & ~SaeulenDer(Leer & Offen);
     Zuege ^= Tot & (Tot - 1);
   }
 
@@ -135,15 +137,15 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   TKandidat Liste[Saeulen];
   int n = 0;
   const TBits MeineDrohungen = Vollender(P.Eigen) & Leer;
-  // The children's keys first. Where all children are looked up, all their entries are
+  // Where all children are looked up, their keys come first, and all their entries are
   // fetched into the cache at once, so that the look-ups wait for memory together instead of
-  // one after another; elsewhere each child's while the one before is searched.
+  // one after another. Elsewhere a child's key is found, and its entry fetched, while the one
+  // before is searched: after a cut, the keys of the others are not wanted.
   const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
-  if (KinderMitTabelle) {
-    for (TBits z = Zuege; z != 0; z &= z - 1) {
+  if (Leerzahl >= VorschauAbLeer) {
+    for (TBits z = Zuege; z != 0; z &= z - 1, ++n) {
       Liste[n].Kind = Kanon(P.Nach(z & (~z + 1)));
-      if (Leerzahl >= VorschauAbLeer) Tabelle_.Vorhole(Liste[n].Kind.Schluessel);
-      ++n;
+      Tabelle_.Vorhole(Liste[n].Kind.Schluessel);
     }
     n = 0;
   }
@@ -219,8 +221,13 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       }
       continue;
     }
-    if (KinderMitTabelle && Leerzahl < VorschauAbLeer && i + 1 < n)
-      Tabelle_.Vorhole(Liste[i + 1].Kind.Schluessel);
+    if (KinderMitTabelle && Leerzahl < VorschauAbLeer) {
+      if (i == 0) Liste[0].Kind = Kanon(P.Nach(Liste[0].Feld));
+      if (i + 1 < n) {
+        Liste[i + 1].Kind = Kanon(P.Nach(Liste[i + 1].Feld));
+        Tabelle_.Vorhole(Liste[i + 1].Kind.Schluessel);
+      }
+    }
     const int v =
         -Suche(P.Nach(Liste[i].Feld), -beta, -alpha, KinderMitTabelle ? &Liste[i].Kind : nullptr);
     if (Halt_) return 0;
