@@ -173,15 +173,15 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
 
   TKandidat Liste[Saeulen];
   int n = 0;
-  // The children's keys first. Where all children are looked up, all their entries are
+  // Where all children are looked up, their keys come first, and all their entries are
   // fetched into the cache at once, so that the look-ups wait for memory together instead of
-  // one after another; elsewhere each child's while the one before is searched.
+  // one after another. Elsewhere a child's key is found, and its entry fetched, while the one
+  // before is searched: after a cut, the keys of the others are not wanted.
   const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
-  if (KinderMitTabelle) {
-    for (TBits z = Zuege; z != 0; z &= z - 1) {
+  if (Leerzahl >= VorschauAbLeer) {
+    for (TBits z = Zuege; z != 0; z &= z - 1, ++n) {
       Liste[n].Kind = Kanon(P.Nach(z & (~z + 1)));
-      if (Leerzahl >= VorschauAbLeer) Tabelle_.Vorhole(Liste[n].Kind.Schluessel);
-      ++n;
+      Tabelle_.Vorhole(Liste[n].Kind.Schluessel);
     }
     n = 0;
   }
@@ -240,7 +240,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     for (; j > 0 && k > Folge[j - 1]; --j) Folge[j] = Folge[j - 1];
     Folge[j] = k;
   }
-  const auto Zug = [&](int i) -> const TKandidat& {
+  const auto Zug = [&](int i) -> TKandidat& {
     return Liste[Saeulen - 1 - (Folge[i] & (Saeulen - 1))];
   };
 
@@ -248,7 +248,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   int Bester = -Unendlich;
   TBits BestesFeld = 0;
   for (int i = 0; i < n; ++i) {
-    const TKandidat& C = Zug(i);
+    TKandidat& C = Zug(i);
     if (C.Schranke != Unendlich) {
       if (C.Schranke > Bester) {
         Bester = C.Schranke;
@@ -256,8 +256,15 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       }
       continue;
     }
-    if (KinderMitTabelle && Leerzahl < VorschauAbLeer && i + 1 < n)
-      Tabelle_.Vorhole(Zug(i + 1).Kind.Schluessel);
+    // Below VorschauAbLeer no child has a bound from its entry, so none is skipped before it.
+    if (KinderMitTabelle && Leerzahl < VorschauAbLeer) {
+      if (i == 0) C.Kind = Kanon(P.Nach(C.Feld));
+      if (i + 1 < n) {
+        TKandidat& Naechster = Zug(i + 1);
+        Naechster.Kind = Kanon(P.Nach(Naechster.Feld));
+        Tabelle_.Vorhole(Naechster.Kind.Schluessel);
+      }
+    }
     const int v =
         -Suche(P.Nach(C.Feld), -beta, -alpha, KinderMitTabelle ? &C.Kind : nullptr,
                {.Meine = SeineDrohungen & ~C.Feld, .Seine = C.Seine, .Nachzug = C.Nachzug});

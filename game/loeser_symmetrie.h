@@ -3,13 +3,17 @@
 // symmetry can only move whole columns; the eight symmetries of the square of columns (turns
 // and mirrors of x and y) map the 76 lines onto themselves, and no other rearrangement of the
 // columns does (the tests try all of them). A position and its images have the same value, so
-// the solver files them under one key: the least of the eight images.
+// the solver files them under one key (see loeser_schluessel.h): that of the least image.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <tuple>
 
 #include "game/bitbrett.h"
+#include "game/loeser_schluessel.h"
 
 inline constexpr int AnzahlSymmetrien = 8;
 
@@ -64,37 +68,25 @@ inline constexpr auto Saeulenurbild = [] {
   return t;
 }();
 
-// The exact key of a position with its player to move: the mover's balls with a marker bit
-// on the lowest empty cell of each column, which fixes every column's height except that of a
-// full one; the full columns apart, one bit each. Which player moves follows from the count.
-struct TSchluessel {
-  TBits Feldcode = 0;
-  std::uint16_t Voll = 0;
-
-  friend bool operator==(const TSchluessel&, const TSchluessel&) = default;
-};
-
-// The 16 bits at the bottom cells of the columns, packed in column order.
-constexpr std::uint16_t Verdichte(TBits b) {
-  b &= Boden;
-  b = (b | b >> 3) & 0x0303030303030303ULL;
-  b = (b | b >> 6) & 0x000F000F000F000FULL;
-  b = (b | b >> 12) & 0x000000FF000000FFULL;
-  b = (b | b >> 24) & 0xFFFFULL;
-  return static_cast<std::uint16_t>(b);
-}
-
 struct TKanon {
   TSchluessel Schluessel;
   int Symmetrie = 0;  // the one that takes the position to its key
-  // The symmetries other than the identity that take the position to itself, bit s for s.
+  // The symmetries other than the identity that take the position to one of the same key, bit
+  // s for s: a move and its image lead to positions of the same value.
   std::uint8_t Eigensymmetrien = 0;
+  TBits OffeneZellen = 0;  // of the position, as OffeneZellen gives them
 };
 
-// The least image of the position by (Feldcode, Voll); a column's top cell is taken only
-// when it is full.
+// The key of the least image of the position by the mover's live balls with a marker bit on
+// the lowest empty cell of each column (which fixes every column's height but that of a full
+// one), then by the full columns, then by the dead balls. The key fixes all three, so
+// positions of one key pick images of one key.
 inline TKanon Kanon(const TBitbrett& P) {
-  const TBits Code = P.Eigen | Spielbar(P.Alle);
+  TKanon K;
+  K.OffeneZellen = OffeneZellen(P);
+  const TBits Lebend = P.Alle & K.OffeneZellen;
+  const TBits Tote = P.Alle & ~Lebend;
+  const TBits Code = (P.Eigen & Lebend) | Spielbar(P.Alle);
   const TBits Voll = (P.Alle >> Oberste) & Boden;
   // The images in the order of Abbild, each from an earlier one by one step.
   std::array<TBits, AnzahlSymmetrien> c{};
@@ -105,16 +97,34 @@ inline TKanon Kanon(const TBitbrett& P) {
     c[t + 2] = SpiegelY(c[t]);
     c[t + 3] = SpiegelY(c[t + 1]);
   }
-  TKanon K;
-  TBits BestesVoll = Voll;
-  for (int s = 1; s < AnzahlSymmetrien; ++s) {
-    if (c[s] == Code && Abbild(Voll, s) == Voll) K.Eigensymmetrien |= 1U << s;
-    if (c[s] > c[K.Symmetrie]) continue;
-    const TBits v = Abbild(Voll, s);
-    if (c[s] == c[K.Symmetrie] && v >= BestesVoll) continue;
-    BestesVoll = v;
-    K.Symmetrie = s;
+  // Without branches to the least code, and to those alike in code: seldom more than one.
+  TBits Kleinster = Code;
+  for (int s = 1; s < AnzahlSymmetrien; ++s) Kleinster = std::min(Kleinster, c[s]);
+  unsigned Kleinste = 0, Selbst = 0;
+  for (int s = 0; s < AnzahlSymmetrien; ++s) {
+    Kleinste |= unsigned{c[s] == Kleinster} << s;
+    Selbst |= unsigned{c[s] == Code} << s;
   }
-  K.Schluessel = {c[K.Symmetrie], Verdichte(BestesVoll)};
+  for (unsigned e = Selbst & ~1U; e != 0; e &= e - 1) {
+    const int s = std::countr_zero(e);
+    if (Abbild(Voll, s) == Voll && Abbild(Tote, s) == Tote) K.Eigensymmetrien |= 1U << s;
+  }
+  K.Symmetrie = std::countr_zero(Kleinste);
+  TBits BesteTote = Abbild(Tote, K.Symmetrie);
+  if ((Kleinste & (Kleinste - 1)) != 0) {
+    TBits BestesVoll = Abbild(Voll, K.Symmetrie);
+    for (unsigned e = Kleinste & (Kleinste - 1); e != 0; e &= e - 1) {
+      const int s = std::countr_zero(e);
+      const TBits v = Abbild(Voll, s);
+      const TBits t = Abbild(Tote, s);
+      if (std::tie(v, t) < std::tie(BestesVoll, BesteTote)) {
+        K.Symmetrie = s;
+        BestesVoll = v;
+        BesteTote = t;
+      }
+    }
+  }
+  const TBits Alle = Abbild(P.Alle, K.Symmetrie);
+  K.Schluessel = Schluessel(Alle, c[K.Symmetrie] & Alle, BesteTote);
   return K;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's transposition table, shared by its threads without locks. Each entry is two
-// words written and read one at a time; the first holds the key xor the second, so a read
+// words written and read one at a time; the first holds key bits xor the second, so a read
 // that caught halves of two different writes fails the key test and counts as a miss. Four
 // entries share a cache line; a new entry takes the place of the one that cost least to find.
+// The 112 bits of a key do not fit beside the entry: the bucket's number stands for 15 of
+// them, so the table has at least 2^15 buckets.
 #pragma once
 
 #include <atomic>
@@ -29,6 +31,8 @@ struct TEintrag {
   std::uint8_t Grenze = 0;            // estimates: TGrenze
   std::uint8_t Saeule = KeineSaeule;  // the best move as found, in the key's orientation
   std::uint8_t Aufwand = 0;  // exact: bits of the node count of the search; estimate: depth
+
+  friend bool operator==(const TEintrag&, const TEintrag&) = default;
 };
 
 // Kinds of bound of an estimate.
@@ -36,6 +40,7 @@ enum TGrenze : std::uint8_t { Genau = 0, Untergrenze = 1, Obergrenze = 2 };
 
 class TLoesertabelle {
  public:
+  // At least 2 MiB, see above.
   explicit TLoesertabelle(std::size_t Bytes = StandardTabellengroesse);
 
   // The entry of the key, if the table holds one.
@@ -48,8 +53,8 @@ class TLoesertabelle {
 
  private:
   struct TPlatz {
-    std::atomic<std::uint64_t> Gemischt{0};  // key code xor Daten
-    std::atomic<std::uint64_t> Daten{0};     // full columns (16 bits) and the entry
+    std::atomic<std::uint64_t> Gemischt{0};  // 64 bits of the key xor Daten
+    std::atomic<std::uint64_t> Daten{0};     // the key's other 33 bits and the entry
   };
   static constexpr int PlaetzeProFach = 4;
   struct alignas(64) TFach {

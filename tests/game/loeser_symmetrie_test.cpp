@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's symmetries: exactly the eight of the square of columns map lines to lines;
-// a position's key is that of each of its images, and only of those; the solver values
-// an image as the position itself, move for move.
+// a position's key is that of each of its images and of every position whose images have the
+// same open lines, and only of those; the solver values an image as the position itself, move
+// for move.
 #include "game/loeser_symmetrie.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "game/brettext.h"
 #include "game/loeser.h"
 #include "game/regeln.h"
+#include "tests/game/linienstand.h"
 #include "tests/game/minimax.h"
 #include "tests/game/stellungen.h"
 
@@ -102,27 +104,87 @@ TBitbrett Bild(const TBitbrett& P, int s) {
   return {Abbild(P.Eigen, s), Abbild(P.Alle, s), P.Baelle};
 }
 
-TEST(LoeserSymmetrie, KeyIsTheSameForAllImagesAndOnlyForThem) {
-  std::map<std::pair<TBits, std::uint16_t>, std::set<std::pair<TBits, TBits>>> Klassen;
-  for (const TBitbrett& P : Zufallsstellungen(4000)) {
-    const TKanon K = Kanon(P);
-    // The key is the image of the position under the symmetry it names.
-    const TBitbrett B = Bild(P, K.Symmetrie);
-    EXPECT_EQ(K.Schluessel.Feldcode, B.Eigen | Spielbar(B.Alle));
-    std::set<std::pair<TBits, TBits>> Bilder;
-    for (int s = 0; s < AnzahlSymmetrien; ++s) {
-      const TBitbrett Q = Bild(P, s);
-      EXPECT_EQ(Kanon(Q).Schluessel, K.Schluessel) << "symmetry " << s;
-      if (s != 0) {
-        EXPECT_EQ((K.Eigensymmetrien >> s & 1U) != 0, Q == P) << "symmetry " << s;
-      }
-      Bilder.insert({Q.Eigen, Q.Alle});
+// What a key says, read back column by column: the balls, the mover's live ones, the dead ones.
+struct TGelesen {
+  TBits Alle = 0, MeineLebenden = 0, Tote = 0;
+  friend bool operator==(const TGelesen&, const TGelesen&) = default;
+};
+TGelesen Gelesen(const TSchluessel& S) {
+  const TBits Ungerade = S.Niedrig >> 56 | S.Hoch << 8;
+  TGelesen G;
+  for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
+    int Zahl =
+        static_cast<int>(((Saeule % 2 == 0 ? S.Niedrig : Ungerade) >> (7 * (Saeule / 2))) & 0x7F);
+    // h balls: from (3^h - 1) / 2 on.
+    int h = 0, Ab = 0;
+    for (int Stufe = 1; h < Seite && Zahl >= Ab + Stufe; Stufe *= 3, ++h) Ab += Stufe;
+    Zahl -= Ab;
+    for (int z = 0; z < h; ++z, Zahl /= 3) {
+      const TBits f = BitVon(FeldIn(Saeule, z));
+      G.Alle |= f;
+      if (Zahl % 3 == 1) G.MeineLebenden |= f;
+      if (Zahl % 3 == 2) G.Tote |= f;
     }
-    auto [it, Neu] = Klassen.try_emplace({K.Schluessel.Feldcode, K.Schluessel.Voll}, Bilder);
-    if (!Neu) {
-      EXPECT_EQ(it->second, Bilder) << "two positions share a key";
+    EXPECT_EQ(Zahl, 0) << "column " << Saeule;
+  }
+  return G;
+}
+
+// The position with the balls of Wahl given the other colour.
+TBitbrett Umgefaerbt(const TBitbrett& P, TBits Wahl) {
+  return {P.Eigen ^ (Wahl & P.Alle), P.Alle, P.Baelle};
+}
+
+// The open lines of the eight images.
+std::set<TLinienstand> Linienstaende(const TBitbrett& P) {
+  std::set<TLinienstand> Bilder;
+  for (int s = 0; s < AnzahlSymmetrien; ++s) Bilder.insert(Linienstand(Bild(P, s)));
+  return Bilder;
+}
+
+// Random positions, and beside each the same with some of its balls, dead or not, of the
+// other colour, which may or may not change its open lines. Two positions share a key exactly
+// when the open lines of their images are alike; the key says the balls, the live ones of the
+// mover's and the dead ones of the image it names.
+TEST(LoeserSymmetrie, PositionsShareAKeyExactlyWhenTheirImagesOpenLinesAgree) {
+  std::map<std::pair<TBits, TBits>, std::set<TLinienstand>> Klassen;
+  std::mt19937 Zufall(7);
+  int Gleichwertige = 0;
+  for (const TBitbrett& Original : Zufallsstellungen(4000)) {
+    const TBits Tot = ToteKugeln(Original);
+    std::vector<TBitbrett> Varianten{Original, Umgefaerbt(Original, Tot),
+                                     Umgefaerbt(Original, Tot & (Zufall() | TBits{Zufall()} << 32)),
+                                     Umgefaerbt(Original, Zufall() | TBits{Zufall()} << 32)};
+    for (TBits t = Original.Alle; t != 0; t &= t - 1)
+      Varianten.push_back(Umgefaerbt(Original, t & (~t + 1)));
+    const TSchluessel Schluessel = Kanon(Original).Schluessel;
+    const std::set<TLinienstand> Klasse = Linienstaende(Original);
+    for (const TBitbrett& P : Varianten) {
+      const TKanon K = Kanon(P);
+      const std::set<TLinienstand> Bilder = Linienstaende(P);
+      EXPECT_EQ(K.Schluessel == Schluessel, Bilder == Klasse);
+      Gleichwertige += P != Original && Bilder == Klasse;
+      const TBitbrett B = Bild(P, K.Symmetrie);
+      const TBits Tote = ToteKugeln(B);
+      EXPECT_EQ(Gelesen(K.Schluessel), (TGelesen{B.Alle, B.Eigen & ~Tote, Tote}));
+      for (int s = 0; s < AnzahlSymmetrien; ++s) {
+        const TBitbrett Q = Bild(P, s);
+        EXPECT_EQ(Kanon(Q).Schluessel, K.Schluessel) << "symmetry " << s;
+        if (s != 0 && Q == P) {
+          EXPECT_NE(K.Eigensymmetrien >> s & 1U, 0U) << "symmetry " << s;
+        }
+        if (s != 0) {
+          EXPECT_EQ((K.Eigensymmetrien >> s & 1U) != 0, Linienstand(Q) == Linienstand(P))
+              << "symmetry " << s;
+        }
+      }
+      auto [it, Neu] = Klassen.try_emplace({K.Schluessel.Niedrig, K.Schluessel.Hoch}, Bilder);
+      if (!Neu) {
+        EXPECT_EQ(it->second, Bilder) << "positions of other open lines share a key";
+      }
     }
   }
+  EXPECT_GT(Gleichwertige, 1000);
 }
 
 // An image is solved as the position itself, its moves carried along with the columns.

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exact key of a position: what the rest of the game depends on, and nothing more.
+//
+// A line that holds balls of both players is closed: nobody can complete it any more. What is
+// left of the game depends only on the occupied cells and, for every open line, on whose balls
+// it holds: a ball changes exactly the lines through its cell, each by what it was and by who
+// played the ball, and a line wins once it is open and full. Positions alike in these have the
+// same moves, the same winner, and the game ends with the same ball in both; a move to the
+// same column leads to positions alike again, so a best move of one is a best move of all.
+//
+// A ball on an open line (a live ball) has the colour of that line's balls. A ball on closed
+// lines only (a dead ball) changes no line any more, whatever its colour. The occupied cells
+// and the live balls with their colours say all of the above: a line is open exactly when it
+// holds no dead ball and its balls are of one colour. So the key holds these, and positions
+// that differ only in the colours of dead balls share it. The player to move follows from the
+// number of balls.
+#pragma once
+
+#include <cstdint>
+
+#include "game/bitbrett.h"
+
+// The cells of the lines that can still be completed.
+inline TBits OffeneZellen(const TBitbrett& P) {
+  return OffeneLinien(~P.Fremd(), ~P.Eigen).Zellen;
+}
+
+// Column by column in seven bits each: with h balls, (3^h - 1) / 2 plus, over its balls, 3 to
+// the ball's height times 0 for a live ball of the opponent's, 1 for a live ball of the
+// mover's and 2 for a dead ball. The numbers of h balls lie from (3^h - 1) / 2 on, below those
+// of h + 1, so each column's number tells its contents; the largest is 120. The 112 bits: the
+// even columns' numbers in the lowest 56 bits of Niedrig, then the odd columns'.
+struct TSchluessel {
+  std::uint64_t Niedrig = 0;
+  std::uint64_t Hoch = 0;  // below 2^48
+
+  friend bool operator==(const TSchluessel&, const TSchluessel&) = default;
+};
+
+namespace schluessel_detail {
+inline constexpr TBits Einer = 0x0101010101010101ULL;
+inline constexpr TBits Nibbles = 0x0F0F0F0F0F0F0F0FULL;
+
+// The bits of each byte (below 16) read as the digits of a number in base 3, lowest first.
+inline TBits Basis3(TBits Bytes) {
+  return (Bytes & Einer) + 3 * (Bytes >> 1 & Einer) + 9 * (Bytes >> 2 & Einer) +
+         27 * (Bytes >> 3 & Einer);
+}
+
+// Eight bytes below 128, seven bits each, side by side in the lowest 56 bits.
+inline TBits Dicht(TBits x) {
+  x = (x & 0x007F007F007F007FULL) | (x >> 1 & 0x3F803F803F803F80ULL);
+  x = (x & 0x00003FFF00003FFFULL) | (x >> 2 & 0x0FFFC0000FFFC000ULL);
+  return (x & 0x000000000FFFFFFFULL) | (x >> 4 & 0x00FFFFFFF0000000ULL);
+}
+
+// The columns' numbers, one byte each, of the columns in the low nibbles of the bytes. A
+// column's balls fill it from the bottom: h of them are the number 2^h - 1, in base 3 the
+// (3^h - 1) / 2 above.
+inline TBits Saeulenzahlen(TBits Alle, TBits Meine, TBits Tote) {
+  return Basis3(Alle & Nibbles) + Basis3(Meine & Nibbles) + 2 * Basis3(Tote & Nibbles);
+}
+}  // namespace schluessel_detail
+
+// The key of the position with the given balls, the mover's live balls and the dead balls.
+inline TSchluessel Schluessel(TBits Alle, TBits MeineLebenden, TBits Tote) {
+  namespace s = schluessel_detail;
+  const TBits Gerade = s::Dicht(s::Saeulenzahlen(Alle, MeineLebenden, Tote));
+  const TBits Ungerade = s::Dicht(s::Saeulenzahlen(Alle >> 4, MeineLebenden >> 4, Tote >> 4));
+  return {Gerade | Ungerade << 56, Ungerade >> 8};
+}

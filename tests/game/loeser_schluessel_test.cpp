@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Positions that differ only in the colours of dead balls share a key: the minimax gives them
+// the same values, move for move, and the solver, its table filled by one of them, gives the
+// others the minimax's values.
+#include "game/loeser_schluessel.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/brettext.h"
+#include "game/loeser.h"
+#include "game/loeser_symmetrie.h"
+#include "game/regeln.h"
+#include "tests/game/linienstand.h"
+#include "tests/game/minimax.h"
+#include "tests/game/zufallsstellung.h"
+
+namespace {
+
+TBrett Brett(const TBitbrett& P, std::uint8_t AmZug) {
+  TBrett B;
+  B.AmZug = AmZug;
+  for (int f = 0; f < Felder; ++f)
+    if ((P.Alle >> f & 1U) != 0)
+      B.Feld[f] = Kugelwert[(P.Eigen >> f & 1U) != 0 ? AmZug : Gegner(AmZug)];
+  return B;
+}
+
+// The solver's values of the moves as the minimax's scores: Minimaxsieg less the plies of a
+// win, the plies less Minimaxsieg of a loss, 0 for a draw.
+std::array<std::optional<int>, Saeulen> Zugwerte(const TLoesung& L) {
+  std::array<std::optional<int>, Saeulen> w{};
+  for (int c = 0; c < Saeulen; ++c) {
+    const TLoeserwert& Z = L.Zugwerte[c];
+    if (Z.Ausgang == TAusgang::Sieg) w[c] = Minimaxsieg - Z.Halbzuege;
+    if (Z.Ausgang == TAusgang::Niederlage) w[c] = Z.Halbzuege - Minimaxsieg;
+    if (Z.Ausgang == TAusgang::Remis) w[c] = 0;
+  }
+  return w;
+}
+
+// Random endgames, and beside each the same with a random choice of its dead balls of the
+// other colour, where that keeps the key: such a choice may also open one of their lines, and
+// the key must tell.
+TEST(LoeserSchluessel, PositionsOfOneKeyHaveOneValueMoveForMove) {
+  std::mt19937 Zufall(2024);
+  TLoeser Loeser({.Threads = 1, .Tabellengroesse = std::size_t{4} << 20});
+  int Verglichen = 0;
+  for (int i = 0; i < 150; ++i) {
+    const TBrett B = Zufallsstellung(Zufall, 50 + i % 7);
+    const TBitbrett P = Bitbrett(B);
+    const TSchluessel S = Kanon(P).Schluessel;
+    std::vector<int> Tote;
+    for (TBits t = ToteKugeln(P); t != 0; t &= t - 1) Tote.push_back(std::countr_zero(t));
+    if (Tote.empty()) continue;
+    std::vector<TBrett> Gleiche;
+    for (int v = 0; v < 24 && Gleiche.size() < 4; ++v) {
+      // One, two or three of them.
+      TBits Wahl = 0;
+      for (int k = 0; k <= v % 3; ++k)
+        Wahl |=
+            BitVon(Tote[std::uniform_int_distribution<std::size_t>(0, Tote.size() - 1)(Zufall)]);
+      const TBitbrett Q{P.Eigen ^ Wahl, P.Alle, P.Baelle};
+      if (Kanon(Q).Schluessel == S) Gleiche.push_back(Brett(Q, B.AmZug));
+    }
+    if (Gleiche.empty()) continue;
+    const TMinimax M = Minimax(B);
+    Loeser.Tabelle().Leere();
+    Loeser.Loese(B, TBudget::max());
+    for (const TBrett& C : Gleiche) {
+      SCOPED_TRACE(Brettext(B) + " and " + Brettext(C) + " player " + std::to_string(B.AmZug));
+      ASSERT_FALSE(Vorbei(C));
+      EXPECT_EQ(Minimax(C).Zugwerte, M.Zugwerte);
+      EXPECT_EQ(Zugwerte(Loeser.Loese(C, TBudget::max())), M.Zugwerte);
+      ++Verglichen;
+    }
+  }
+  EXPECT_GT(Verglichen, 200);
+}
+
+}  // namespace
