@@ -92,7 +92,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   // of the same value, so one such column is tried only.
   if ((Zuege & (Zuege - 1)) != 0) {
     const TBits Offen =
-        Vorab != nullptr ? Vorab->OffeneZellen : ZellenOffenerLinien(~Gegner, ~P.Eigen);
+        Vorab != nullptr ? Vorab->Offen.Zellen() : ZellenOffenerLinien(~Gegner, ~P.Eigen);
     const TBits Tot = Zuege & ~SaeulenDer(Leer & Offen);
     Zuege ^= Tot & (Tot - 1);
   }
@@ -144,7 +144,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
   if (Leerzahl >= VorschauAbLeer) {
     for (TBits z = Zuege; z != 0; z &= z - 1, ++n) {
-      Liste[n].Kind = Kanon(P.Nach(z & (~z + 1)));
+      Liste[n].Kind = KanonNach(P, K, z & (~z + 1));
       Tabelle_.Vorhole(Liste[n].Kind.Schluessel);
     }
     n = 0;
@@ -222,9 +222,9 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       continue;
     }
     if (KinderMitTabelle && Leerzahl < VorschauAbLeer) {
-      if (i == 0) Liste[0].Kind = Kanon(P.Nach(Liste[0].Feld));
+      if (i == 0) Liste[0].Kind = KanonNach(P, K, Liste[0].Feld);
       if (i + 1 < n) {
-        Liste[i + 1].Kind = Kanon(P.Nach(Liste[i + 1].Feld));
+        Liste[i + 1].Kind = KanonNach(P, K, Liste[i + 1].Feld);
         Tabelle_.Vorhole(Liste[i + 1].Kind.Schluessel);
       }
     }
