@@ -17,12 +17,32 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "game/bitbrett.h"
 
-// The cells of the lines that can still be completed.
-inline TBits OffeneZellen(const TBitbrett& P) {
-  return OffeneLinien(~P.Fremd(), ~P.Eigen).Zellen;
+// The cells of the lines that lie within Frei.
+inline TBits ZellenDerLinienIn(TBits Frei) {
+  return OffeneLinien(Frei, 0).Zellen;
+}
+
+// The cells of the lines that can still be completed: of those without the opponent's balls,
+// and of those without the mover's. A ball of the mover's closes only lines of the second
+// kind, and those are the first kind of the position after it.
+struct TOffen {
+  TBits OhneSeine = 0;
+  TBits OhneMeine = 0;
+
+  TBits Zellen() const { return OhneSeine | OhneMeine; }
+};
+
+inline TOffen OffeneZellen(const TBitbrett& P) {
+  return {ZellenDerLinienIn(~P.Fremd()), ZellenDerLinienIn(~P.Eigen)};
+}
+
+// Those after the mover's ball on Feld, from those before it.
+inline TOffen OffeneZellenNach(const TBitbrett& P, const TOffen& Vorher, TBits Feld) {
+  return {ZellenDerLinienIn(~(P.Eigen | Feld)), Vorher.OhneSeine};
 }
 
 // Column by column in seven bits each: with h balls, (3^h - 1) / 2 plus, over its balls, 3 to

@@ -180,7 +180,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
   if (Leerzahl >= VorschauAbLeer) {
     for (TBits z = Zuege; z != 0; z &= z - 1, ++n) {
-      Liste[n].Kind = Kanon(P.Nach(z & (~z + 1)));
+      Liste[n].Kind = KanonNach(P, K, z & (~z + 1));
       Tabelle_.Vorhole(Liste[n].Kind.Schluessel);
     }
     n = 0;
@@ -258,10 +258,10 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     // Below VorschauAbLeer no child has a bound from its entry, so none is skipped before it.
     if (KinderMitTabelle && Leerzahl < VorschauAbLeer) {
-      if (i == 0) C.Kind = Kanon(P.Nach(C.Feld));
+      if (i == 0) C.Kind = KanonNach(P, K, C.Feld);
       if (i + 1 < n) {
         TKandidat& Naechster = Zug(i + 1);
-        Naechster.Kind = Kanon(P.Nach(Naechster.Feld));
+        Naechster.Kind = KanonNach(P, K, Naechster.Feld);
         Tabelle_.Vorhole(Naechster.Kind.Schluessel);
       }
     }

@@ -3,7 +3,9 @@
 // symmetry can only move whole columns; the eight symmetries of the square of columns (turns
 // and mirrors of x and y) map the 76 lines onto themselves, and no other rearrangement of the
 // columns does (the tests try all of them). A position and its images have the same value, so
-// the solver files them under one key (see loeser_schluessel.h): that of the least image.
+// the solver files them under one key (see loeser_schluessel.h): that of the least image. Deep
+// in a search, images of each other hardly ever meet, and finding the least image costs more
+// time than it saves: there a position keeps its own key.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +18,8 @@
 #include "game/loeser_schluessel.h"
 
 inline constexpr int AnzahlSymmetrien = 8;
+// Positions of at most so many balls are filed under the key of their least image.
+inline constexpr int BilderBis = 36;
 
 // x -> 3 - x: the four 16-bit quarters (one per x) in reverse order.
 constexpr TBits SpiegelX(TBits b) {
@@ -71,20 +75,21 @@ inline constexpr auto Saeulenurbild = [] {
 struct TKanon {
   TSchluessel Schluessel;
   int Symmetrie = 0;  // the one that takes the position to its key
-  // The symmetries other than the identity that take the position to one of the same key, bit
-  // s for s: a move and its image lead to positions of the same value.
+  // The symmetries other than the identity that take the position to one of the same open
+  // lines, bit s for s: a move and its image lead to positions of the same value.
   std::uint8_t Eigensymmetrien = 0;
-  TBits OffeneZellen = 0;  // of the position, as OffeneZellen gives them
+  TOffen Offen;  // of the position, as OffeneZellen gives them
 };
 
-// The key of the least image of the position by the mover's live balls with a marker bit on
-// the lowest empty cell of each column (which fixes every column's height but that of a full
-// one), then by the full columns, then by the dead balls. The key fixes all three, so
-// positions of one key pick images of one key.
-inline TKanon Kanon(const TBitbrett& P) {
+// Up to BilderBis balls, the key of the least image of the position by the mover's live balls
+// with a marker bit on the lowest empty cell of each column (which fixes every column's height
+// but that of a full one), then by the full columns, then by the dead balls. The key fixes all
+// three, so positions of one key pick images of one key. Beyond, the position's own key.
+// Offen: the position's open cells (see OffeneZellen).
+inline TKanon Kanon(const TBitbrett& P, const TOffen& Offen) {
   TKanon K;
-  K.OffeneZellen = OffeneZellen(P);
-  const TBits Lebend = P.Alle & K.OffeneZellen;
+  K.Offen = Offen;
+  const TBits Lebend = P.Alle & Offen.Zellen();
   const TBits Tote = P.Alle & ~Lebend;
   const TBits Code = (P.Eigen & Lebend) | Spielbar(P.Alle);
   const TBits Voll = (P.Alle >> Oberste) & Boden;
@@ -97,18 +102,21 @@ inline TKanon Kanon(const TBitbrett& P) {
     c[t + 2] = SpiegelY(c[t]);
     c[t + 3] = SpiegelY(c[t + 1]);
   }
-  // Without branches to the least code, and to those alike in code: seldom more than one.
-  TBits Kleinster = Code;
-  for (int s = 1; s < AnzahlSymmetrien; ++s) Kleinster = std::min(Kleinster, c[s]);
-  unsigned Kleinste = 0, Selbst = 0;
-  for (int s = 0; s < AnzahlSymmetrien; ++s) {
-    Kleinste |= unsigned{c[s] == Kleinster} << s;
-    Selbst |= unsigned{c[s] == Code} << s;
-  }
-  for (unsigned e = Selbst & ~1U; e != 0; e &= e - 1) {
+  unsigned Selbst = 0;
+  for (int s = 1; s < AnzahlSymmetrien; ++s) Selbst |= unsigned{c[s] == Code} << s;
+  for (unsigned e = Selbst; e != 0; e &= e - 1) {
     const int s = std::countr_zero(e);
     if (Abbild(Voll, s) == Voll && Abbild(Tote, s) == Tote) K.Eigensymmetrien |= 1U << s;
   }
+  if (P.Baelle > BilderBis) {
+    K.Schluessel = Schluessel(P.Alle, P.Eigen & Lebend, Tote);
+    return K;
+  }
+  // Without branches to the least code, and to those alike in code: seldom more than one.
+  TBits Kleinster = Code;
+  for (int s = 1; s < AnzahlSymmetrien; ++s) Kleinster = std::min(Kleinster, c[s]);
+  unsigned Kleinste = 0;
+  for (int s = 0; s < AnzahlSymmetrien; ++s) Kleinste |= unsigned{c[s] == Kleinster} << s;
   K.Symmetrie = std::countr_zero(Kleinste);
   TBits BesteTote = Abbild(Tote, K.Symmetrie);
   if ((Kleinste & (Kleinste - 1)) != 0) {
@@ -127,4 +135,13 @@ inline TKanon Kanon(const TBitbrett& P) {
   const TBits Alle = Abbild(P.Alle, K.Symmetrie);
   K.Schluessel = Schluessel(Alle, c[K.Symmetrie] & Alle, BesteTote);
   return K;
+}
+
+inline TKanon Kanon(const TBitbrett& P) {
+  return Kanon(P, OffeneZellen(P));
+}
+
+// The key after the mover's ball on Feld, with K the position's own.
+inline TKanon KanonNach(const TBitbrett& P, const TKanon& K, TBits Feld) {
+  return Kanon(P.Nach(Feld), OffeneZellenNach(P, K.Offen, Feld));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board's symmetries: exactly the eight of the square of columns map lines to lines;
-// a position's key is that of each of its images and of every position whose images have the
-// same open lines, and only of those; the solver values an image as the position itself, move
+// The board's symmetries: exactly the eight of the square of columns map lines to lines; a
+// position's key is that of every position of the same open lines, up to BilderBis balls also
+// of their images, and only of those; the solver values an image as the position itself, move
 // for move.
 #include "game/loeser_symmetrie.h"
 
@@ -135,18 +135,20 @@ TBitbrett Umgefaerbt(const TBitbrett& P, TBits Wahl) {
   return {P.Eigen ^ (Wahl & P.Alle), P.Alle, P.Baelle};
 }
 
-// The open lines of the eight images.
+// The open lines of the positions a key stands for: of the eight images up to BilderBis
+// balls, beyond of the position alone.
 std::set<TLinienstand> Linienstaende(const TBitbrett& P) {
   std::set<TLinienstand> Bilder;
-  for (int s = 0; s < AnzahlSymmetrien; ++s) Bilder.insert(Linienstand(Bild(P, s)));
+  const int Symmetrien = P.Baelle <= BilderBis ? AnzahlSymmetrien : 1;
+  for (int s = 0; s < Symmetrien; ++s) Bilder.insert(Linienstand(Bild(P, s)));
   return Bilder;
 }
 
 // Random positions, and beside each the same with some of its balls, dead or not, of the
 // other colour, which may or may not change its open lines. Two positions share a key exactly
-// when the open lines of their images are alike; the key says the balls, the live ones of the
+// when they stand for the same open lines; the key says the balls, the live ones of the
 // mover's and the dead ones of the image it names.
-TEST(LoeserSymmetrie, PositionsShareAKeyExactlyWhenTheirImagesOpenLinesAgree) {
+TEST(LoeserSymmetrie, PositionsShareAKeyExactlyWhenTheirOpenLinesAgree) {
   std::map<std::pair<TBits, TBits>, std::set<TLinienstand>> Klassen;
   std::mt19937 Zufall(7);
   int Gleichwertige = 0;
@@ -167,16 +169,12 @@ TEST(LoeserSymmetrie, PositionsShareAKeyExactlyWhenTheirImagesOpenLinesAgree) {
       const TBitbrett B = Bild(P, K.Symmetrie);
       const TBits Tote = ToteKugeln(B);
       EXPECT_EQ(Gelesen(K.Schluessel), (TGelesen{B.Alle, B.Eigen & ~Tote, Tote}));
-      for (int s = 0; s < AnzahlSymmetrien; ++s) {
+      for (int s = 1; s < AnzahlSymmetrien; ++s) {
         const TBitbrett Q = Bild(P, s);
-        EXPECT_EQ(Kanon(Q).Schluessel, K.Schluessel) << "symmetry " << s;
-        if (s != 0 && Q == P) {
-          EXPECT_NE(K.Eigensymmetrien >> s & 1U, 0U) << "symmetry " << s;
-        }
-        if (s != 0) {
-          EXPECT_EQ((K.Eigensymmetrien >> s & 1U) != 0, Linienstand(Q) == Linienstand(P))
-              << "symmetry " << s;
-        }
+        const bool Gleich = Linienstand(Q) == Linienstand(P);
+        EXPECT_EQ(Kanon(Q).Schluessel == K.Schluessel, P.Baelle <= BilderBis || Gleich)
+            << "symmetry " << s;
+        EXPECT_EQ((K.Eigensymmetrien >> s & 1U) != 0, Gleich) << "symmetry " << s;
       }
       auto [it, Neu] = Klassen.try_emplace({K.Schluessel.Niedrig, K.Schluessel.Hoch}, Bilder);
       if (!Neu) {
