@@ -143,6 +143,28 @@ TEST(Loeser, TwoThreadsGiveTheValuesOfOne) {
   }
 }
 
+// More threads than the machine has cores meet in the same tests more often: the full solve
+// gives the values of one thread, and the value alone is its value with a move that keeps it.
+TEST(Loeser, MoreThreadsGiveTheValuesOfOne) {
+  for (const char* Text : Spielstellungen) {
+    const TBrett B = AusText(Text, Spieler1);
+    SCOPED_TRACE(Text);
+    const TLoesung L1 = TLoeser({.Threads = 1, .Tabellengroesse = Testtabelle}).Loese(B, Ohne);
+    for (int Threads : {3, 4}) {
+      const TLoesung Voll =
+          TLoeser({.Threads = Threads, .Tabellengroesse = Testtabelle}).Loese(B, Ohne);
+      EXPECT_EQ(Voll.Zugwerte, L1.Zugwerte) << Threads << " threads";
+      EXPECT_EQ(Voll.Wert, L1.Wert) << Threads << " threads";
+      const TLoesung Wert =
+          TLoeser({.Threads = Threads, .Tabellengroesse = Testtabelle, .AlleZuege = false})
+              .Loese(B, Ohne);
+      EXPECT_EQ(Wert.Wert.Ausgang, L1.Wert.Ausgang) << Threads << " threads, value only";
+      ASSERT_TRUE(AufDemBrett(Wert.BesterZug));
+      EXPECT_EQ(L1.Zugwerte[SaeuleVon(Wert.BesterZug)].Ausgang, L1.Wert.Ausgang);
+    }
+  }
+}
+
 // Asked for the position's value only, the solver may stop at the first win it proves; the
 // value is that of the full solve and the move it names wins.
 TEST(Loeser, ValueOnlyStopsAtAWinningMove) {
