@@ -122,14 +122,13 @@ void Fasse(TLoesung& L, const std::vector<TAufgabe>& Aufgaben, int Baelle) {
   const TAufgabe* Sieg = nullptr;
   const TAufgabe* Remis = nullptr;
   const TAufgabe* Niederlage = nullptr;
-  bool AlleBekannt = true, SiegeGenau = true, NiederlagenGenau = true, KeinSieg = true;
+  bool AlleBekannt = true, NiederlagenGenau = true, KeinSieg = true;
   for (const TAufgabe& A : Aufgaben) {
     KeinSieg &= A.Oben <= 0;
     const TLoeserwert W = Wertvon(A, Baelle);
     L.Zugwerte[A.Saeule] = W;
     switch (W.Ausgang) {
       case TAusgang::Sieg:
-        SiegeGenau &= W.Halbzuege >= 0;
         if (Sieg == nullptr || A.Unten > Sieg->Unten) Sieg = &A;
         break;
       case TAusgang::Remis:
@@ -151,7 +150,10 @@ void Fasse(TLoesung& L, const std::vector<TAufgabe>& Aufgaben, int Baelle) {
   const TAufgabe* Bester = nullptr;
   if (Sieg != nullptr) {
     Bester = Sieg;
-    L.Wert = {TAusgang::Sieg, SiegeGenau ? L.Zugwerte[Sieg->Saeule].Halbzuege : -1};
+    // The position's plies are its fastest win's: known once no other move may win faster.
+    bool Genau = Sieg->Unten == Sieg->Oben;
+    for (const TAufgabe& A : Aufgaben) Genau &= A.Oben <= Sieg->Unten;
+    L.Wert = {TAusgang::Sieg, Genau ? L.Zugwerte[Sieg->Saeule].Halbzuege : -1};
   } else if (KeinSieg && Remis != nullptr) {
     Bester = Remis;
     L.Wert = {TAusgang::Remis, Felder - Baelle};

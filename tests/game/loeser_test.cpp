@@ -184,7 +184,7 @@ TEST(Loeser, ValueOnlyStopsAtAWinningMove) {
 
 // Asked for the value only, the solver asks some moves "wins?" and others "draws?" first, and
 // stops at the first win: on random endgames, won, drawn and lost, the outcome is the
-// minimax's and the move it names keeps that outcome.
+// minimax's, the move it names keeps that outcome, and plies it gives are the minimax's.
 TEST(Loeser, ValueOnlyAgreesWithMinimaxOnRandomEndgames) {
   std::mt19937 Zufall(1612);
   TLoeser Einer({.Threads = 1, .Tabellengroesse = Testtabelle, .AlleZuege = false});
@@ -197,6 +197,10 @@ TEST(Loeser, ValueOnlyAgreesWithMinimaxOnRandomEndgames) {
     const TLoesung L = (i % 2 == 0 ? Einer : Zwei).Loese(B, Ohne);
     const TLoeserwert Erwartet = AlsLoeserwert(M.Wert, Baelle(B));
     EXPECT_EQ(L.Wert.Ausgang, Erwartet.Ausgang);
+    // The plies of the position only if proven: a win found first need not be the fastest.
+    if (L.Wert.Halbzuege >= 0) {
+      EXPECT_EQ(L.Wert.Halbzuege, Erwartet.Halbzuege);
+    }
     ASSERT_TRUE(AufDemBrett(L.BesterZug));
     const std::optional<int> Zug = M.Zugwerte[SaeuleVon(L.BesterZug)];
     ASSERT_TRUE(Zug.has_value());
