@@ -81,6 +81,28 @@ void Wertbeitrag(const TFrage& F, const TBitbrett& P, TAufgabe& A) {
   Melde(A, Unten, Oben, Unten > 0);
 }
 
+// Nodes of a move's first look: enough for a win that the rules or the table show after a few
+// plies, too few to matter beside a solve that needs more.
+constexpr std::uint64_t Probeknoten = 2048;
+
+// For the position's value alone, before the moves' full tests: is the move a win that a
+// search of a few nodes proves? A position's first move may need millions of nodes to prove a
+// win where another's takes a handful. What a probe finds beyond that stays in the table.
+// The probe's task is a copy, finished whatever it found unless the solve was stopped.
+void Probe(const TFrage& F, const TBitbrett& P, TAufgabe& A) {
+  TLoesersuche& S = F.Sucher;
+  TStopp St = F.Stopp;
+  const std::uint64_t Grenze = S.Knoten() + Probeknoten;
+  St.Knotengrenze = St.Knotengrenze == 0 ? Grenze : std::min(St.Knotengrenze, Grenze);
+  const int r = S.Wert(P.Nach(A.Feld), -1, 0, St);
+  const bool Ausgeschoepft =
+      S.Knoten() >= Grenze && (F.Stopp.Knotengrenze == 0 || S.Knoten() < F.Stopp.Knotengrenze);
+  if (!S.Angehalten())
+    Melde(A, r <= -1 ? -r : -Unendlich, Unendlich, r <= -1);
+  else if (Ausgeschoepft)
+    Melde(A, -Unendlich, Unendlich, false);
+}
+
 // The exact score of a decided move: the first ball t (of the winner's) by which the game
 // can be shown to end.
 void Abstand(const TFrage& F, const TBitbrett& P, TAufgabe& A) {
@@ -168,6 +190,19 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   } else {
     std::atomic<bool> Remis{false};
     for (TAufgabe* A : Ph1.Reihe) A->Remis = &Remis;
+    std::vector<TAufgabe> Proben(Ph1.Reihe.size());
+    TPhase Ph0;
+    for (std::size_t i = 0; i < Proben.size(); ++i) {
+      Proben[i].Feld = Ph1.Reihe[i]->Feld;
+      Proben[i].Genug = &Genug;
+      Ph0.Reihe.push_back(&Proben[i]);
+    }
+    Verteile(Ph0, &Probe, Sucher, Tabelle_, P, Erste);
+    for (std::size_t i = 0; i < Proben.size(); ++i)
+      if (Proben[i].Unten > 0) {
+        Ph1.Reihe[i]->Unten = Proben[i].Unten;
+        Ph1.Reihe[i]->Erledigt = true;
+      }
     if (!Ph1.Reihe.empty()) Ph1.Reihe.front()->SiegZuerst = Ph1.Reihe.front()->Vorab = true;
     Verteile(Ph1, &Wertbeitrag, Sucher, Tabelle_, P, Erste);
     for (TAufgabe* A : Ph1.Reihe) A->Remis = nullptr;
