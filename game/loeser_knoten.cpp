@@ -39,6 +39,10 @@ std::optional<int> Oeffne(TKnoten& R, const TLoesersuche& S, TLoesertabelle& Tab
   const int b = P.Baelle;
   const TBits Leer = ~P.Alle;
   const TBits Sp = Spielbar(P.Alle);
+  // The search's own rules, each exact (see loeser_suche.cpp): a win at once; a full board;
+  // two threats of the opponent's, or only balls under one, lose with his next ball, the least
+  // score there is, and a move that does not block his one threat loses so; a column whose
+  // empty cells serve no line any more only counts its cells, so one such column is tried.
   if ((Vollender(P.Eigen) & Sp) != 0) return SiegMit(b + 1);
   if (Sp == 0) return 0;
   const TBits Gegner = P.Fremd();
@@ -53,6 +57,9 @@ std::optional<int> Oeffne(TKnoten& R, const TLoesersuche& S, TLoesertabelle& Tab
     const TBits Tot = Zuege & ~SaeulenDer(Leer & ZellenOffenerLinien(~Gegner, ~P.Eigen));
     Zuege ^= Tot & (Tot - 1);
   }
+  // Then the bounds: no win before ball b + 3 nor loss before b + 4, none without a line left,
+  // and the follow-up rule's (loeser_paritaet.h); the table's entry; the images of a move in a
+  // position that some symmetries keep, of the same value.
   int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
   Oben = std::min(Oben, Nachzuggrenze(P, SeineDrohungen));
   const int Unten = b + 4 <= Felder && HatLinieIn(~P.Eigen) ? -SiegMit(b + 4) : 0;

@@ -44,7 +44,7 @@ struct TKnoten {
   TKnoten* Eltern = nullptr;
   bool Erweitert = false;
   bool Fertig = false;
-  int Wert = 0;                // once Fertig: the bound that settles the test
+  int Wert = 0;                // once Fertig: the bound that settles the node
   int Bester = -Unendlich;     // the best bound of the children found to fail
   int Drin = 0;                // threads in this node or below it
   std::vector<TZweig> Zweige;  // in the order to search them
