@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <vector>
 
 #include "game/bitbrett.h"
@@ -17,6 +18,7 @@ namespace {
 
 using loeserwurzel::Fasse;
 using loeserwurzel::TAufgabe;
+using loeserwurzel::TFrage;
 using loeserwurzel::TPhase;
 using loeserwurzel::Verteile;
 using TUhr = std::chrono::steady_clock;
@@ -32,14 +34,16 @@ void Grenzen(int r, int alpha, int beta, int& Unten, int& Oben) {
 }
 
 // What a search of the child with the window (alpha, alpha + 1) proves about the move,
-// for the player making it.
-void Teste(TLoesersuche& S, const TBitbrett& Kind, int alpha, int& Unten, int& Oben,
-           const TStopp& St) {
+// for the player making it; false once the solve is stopped.
+bool Teste(const TFrage& F, const TBitbrett& Kind, int alpha, int& Unten, int& Oben,
+           bool Alle = false) {
+  const std::optional<int> r = F.Wert(Kind, alpha, Alle);
+  if (!r) return false;
   int u = -Unendlich, o = Unendlich;
-  Grenzen(S.Wert(Kind, alpha, alpha + 1, St), alpha, alpha + 1, u, o);
-  if (S.Angehalten()) return;
+  Grenzen(*r, alpha, alpha + 1, u, o);
   Unten = std::max(Unten, -o);
   Oben = std::min(Oben, -u);
+  return true;
 }
 
 // Hands the bounds to the task unless another thread finished it first.
@@ -54,44 +58,54 @@ void Melde(TAufgabe& A, int Unten, int Oben, bool Fertig) {
 
 // The outcome of a move: does it draw at least (the child searched with the window (0, 1)),
 // and if so, does it win (with (-1, 0)).
-void Ausgang(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
+void Ausgang(const TFrage& F, const TBitbrett& P, TAufgabe& A) {
   int Unten = -Unendlich, Oben = Unendlich;
   const TBitbrett Kind = P.Nach(A.Feld);
-  Teste(S, Kind, 0, Unten, Oben, St);
-  if (S.Angehalten()) return;
-  if (Unten >= 0) {
-    Teste(S, Kind, -1, Unten, Oben, St);
-    if (S.Angehalten()) return;
-  }
+  if (!Teste(F, Kind, 0, Unten, Oben)) return;
+  if (Unten >= 0 && !Teste(F, Kind, -1, Unten, Oben)) return;
   Melde(A, Unten, Oben, Unten > 0);
 }
 
 // For the position's value alone: whether the move draws at least, unless another move is
 // known to draw, and if so, whether it wins. A losing move needs no second search, nor a move
 // that does not win once another draws. The move first in the order is the likeliest to win:
-// it is asked whether it wins first, which settles a win with one search instead of two.
-void Wertbeitrag(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
+// it is asked whether it wins first, which settles a win with one search instead of two, and
+// its test is shared by every thread before they take other moves.
+void Wertbeitrag(const TFrage& F, const TBitbrett& P, TAufgabe& A) {
   int Unten = -Unendlich, Oben = Unendlich;
   const TBitbrett Kind = P.Nach(A.Feld);
-  if (A.SiegZuerst) {
-    Teste(S, Kind, -1, Unten, Oben, St);
-    if (S.Angehalten()) return;
-  }
-  if (!A.Remis->load() && Unten < 0) {
-    Teste(S, Kind, 0, Unten, Oben, St);
-    if (S.Angehalten()) return;
-  }
-  if (Oben > 0 && Unten <= 0) {
-    Teste(S, Kind, -1, Unten, Oben, St);
-    if (S.Angehalten()) return;
-  }
+  if (A.SiegZuerst && !Teste(F, Kind, -1, Unten, Oben, true)) return;
+  if (!A.Remis->load() && Unten < 0 && !Teste(F, Kind, 0, Unten, Oben)) return;
+  if (Oben > 0 && Unten <= 0 && !Teste(F, Kind, -1, Unten, Oben)) return;
   if (Unten == 0 && Oben == 0) A.Remis->store(true);
   Melde(A, Unten, Oben, Unten > 0);
 }
 
+// Nodes of a move's first look: enough for a win that the rules or the table show after a few
+// plies, too few to matter beside a solve that needs more.
+constexpr std::uint64_t Probeknoten = 2048;
+
+// For the position's value alone, before the moves' full tests: is the move a win that a
+// search of a few nodes proves? A position's first move may need millions of nodes to prove a
+// win where another's takes a handful. What a probe finds beyond that stays in the table.
+// The probe's task is a copy, finished whatever it found unless the solve was stopped.
+void Probe(const TFrage& F, const TBitbrett& P, TAufgabe& A) {
+  TLoesersuche& S = F.Sucher;
+  TStopp St = F.Stopp;
+  const std::uint64_t Grenze = S.Knoten() + Probeknoten;
+  St.Knotengrenze = St.Knotengrenze == 0 ? Grenze : std::min(St.Knotengrenze, Grenze);
+  const int r = S.Wert(P.Nach(A.Feld), -1, 0, St);
+  const bool Ausgeschoepft =
+      S.Knoten() >= Grenze && (F.Stopp.Knotengrenze == 0 || S.Knoten() < F.Stopp.Knotengrenze);
+  if (!S.Angehalten())
+    Melde(A, r <= -1 ? -r : -Unendlich, Unendlich, r <= -1);
+  else if (Ausgeschoepft)
+    Melde(A, -Unendlich, Unendlich, false);
+}
+
 // The exact score of a decided move: the first ball t (of the winner's) by which the game
 // can be shown to end.
-void Abstand(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St) {
+void Abstand(const TFrage& F, const TBitbrett& P, TAufgabe& A) {
   const bool Gewinnt = A.Gewinnt;
   const TBitbrett Kind = P.Nach(A.Feld);
   // The winner's first possible ball: the child's mover (the opponent) plays ball b + 2.
@@ -101,14 +115,14 @@ void Abstand(TLoesersuche& S, const TBitbrett& P, TAufgabe& A, const TStopp& St)
     // Kind's score is Ziel or beyond it on the winner's side if the game ends by ball t.
     const int Ziel = Gewinnt ? -SiegMit(t) : SiegMit(t);
     const int alpha = Gewinnt ? Ziel : Ziel - 1;
-    const int r = S.Wert(Kind, alpha, alpha + 1, St);
-    if (S.Angehalten()) return;
-    if (Gewinnt ? r <= Ziel : r >= Ziel) {
+    const std::optional<int> r = F.Wert(Kind, alpha);
+    if (!r) return;
+    if (Gewinnt ? *r <= Ziel : *r >= Ziel) {
       Wert = -Ziel;
       break;
     }
     // A failed test bounds the end ball from below, perhaps beyond t + 2.
-    if (Gewinnt ? r < 0 : r > 0) t = std::max(t, EndballVon(r) - 2);
+    if (Gewinnt ? *r < 0 : *r > 0) t = std::max(t, EndballVon(*r) - 2);
   }
   if (Wert == 0) return;  // cannot happen for a decided move
   bool Frei = false;
@@ -172,12 +186,25 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   TStopp Erste = Gesamt;
   Erste.Genug = &Genug;
   if (Einstellung_.AlleZuege) {
-    Verteile(Ph1, &Ausgang, Sucher, P, Erste);
+    Verteile(Ph1, &Ausgang, Sucher, Tabelle_, P, Erste);
   } else {
     std::atomic<bool> Remis{false};
     for (TAufgabe* A : Ph1.Reihe) A->Remis = &Remis;
-    if (!Ph1.Reihe.empty()) Ph1.Reihe.front()->SiegZuerst = true;
-    Verteile(Ph1, &Wertbeitrag, Sucher, P, Erste);
+    std::vector<TAufgabe> Proben(Ph1.Reihe.size());
+    TPhase Ph0;
+    for (std::size_t i = 0; i < Proben.size(); ++i) {
+      Proben[i].Feld = Ph1.Reihe[i]->Feld;
+      Proben[i].Genug = &Genug;
+      Ph0.Reihe.push_back(&Proben[i]);
+    }
+    Verteile(Ph0, &Probe, Sucher, Tabelle_, P, Erste);
+    for (std::size_t i = 0; i < Proben.size(); ++i)
+      if (Proben[i].Unten > 0) {
+        Ph1.Reihe[i]->Unten = Proben[i].Unten;
+        Ph1.Reihe[i]->Erledigt = true;
+      }
+    if (!Ph1.Reihe.empty()) Ph1.Reihe.front()->SiegZuerst = Ph1.Reihe.front()->Vorab = true;
+    Verteile(Ph1, &Wertbeitrag, Sucher, Tabelle_, P, Erste);
     for (TAufgabe* A : Ph1.Reihe) A->Remis = nullptr;
   }
 
@@ -195,7 +222,7 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
       A->Gewinnt = A->Unten > 0;
       A->Erledigt = false;
     }
-    Verteile(Ph2, &Abstand, Sucher, P, Gesamt);
+    Verteile(Ph2, &Abstand, Sucher, Tabelle_, P, Gesamt);
   }
 
   Fasse(L, Aufgaben, P.Baelle);

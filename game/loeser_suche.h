@@ -66,6 +66,12 @@ class TLoesersuche {
   bool Angehalten() const { return Halt_; }
   std::uint64_t Knoten() const { return Knoten_; }
 
+  // For the top of a test's tree that the threads share (loeser_knoten.cpp): the rank this
+  // search would give the move at P by what it has learnt, and a move that cut off there,
+  // learnt as the search learns its own.
+  std::int64_t Rang(const TBitbrett& P, TBits m, TBits MeineDrohungen) const;
+  void Lerne(const TBitbrett& P, TBits m);
+
  private:
   // What the parent knows of a position before its search: the empty cells that complete a
   // line of the mover's and of the opponent's, and the follow-up rule's bound (Nachzuggrenze)

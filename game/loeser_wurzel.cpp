@@ -8,27 +8,72 @@
 namespace loeserwurzel {
 namespace {
 
-void Arbeite(TPhase& Ph, TArbeit Arbeit, TLoesersuche& S, const TBitbrett& P,
-             const TStopp& Gesamt) {
-  for (;;) {
-    if (Gesamt.Genug != nullptr && Gesamt.Genug->load()) return;
-    const int i = Ph.Naechste.fetch_add(1);
-    TAufgabe* A = nullptr;
-    if (i < static_cast<int>(Ph.Reihe.size())) {
-      A = Ph.Reihe[i];
-    } else {
-      for (TAufgabe* B : Ph.Reihe)
-        if (!B->Erledigt.load()) {
-          A = B;
-          break;
-        }
-      if (A == nullptr) return;
-    }
+bool Genug(const TStopp& St) {
+  return St.Genug != nullptr && St.Genug->load();
+}
+
+// On one thread: the tasks in their order.
+void Allein(TPhase& Ph, TArbeit Arbeit, TLoesersuche& S, const TBitbrett& P, const TStopp& Gesamt) {
+  for (TAufgabe* A : Ph.Reihe) {
+    if (Genug(Gesamt)) return;
     if (A->Erledigt.load()) continue;
-    TStopp St = Gesamt;
-    St.Erledigt = &A->Erledigt;
-    Arbeit(S, P, *A, St);
+    Arbeit(TFrage{.Sucher = S, .Aufgabe = *A, .Stopp = Gesamt}, P, *A);
     if (S.Angehalten() && !A->Erledigt.load()) return;  // out of time or cancelled
+  }
+}
+
+// What a thread of several takes up next: a task of its own, or a test of another's to join,
+// or nothing for now, or nothing at all.
+struct TWahl {
+  TAufgabe* Eigen = nullptr;
+  TKnoten* Test = nullptr;
+  bool Warten = false;
+};
+
+// A test expected to pass first, and the task whose first test all threads share, taken or
+// else waited for; then the first task nobody has taken; then the first test running.
+TWahl Naechstes(const TPhase& Ph) {
+  TWahl W;
+  TKnoten* Laufend = nullptr;
+  for (TAufgabe* A : Ph.Reihe) {
+    if (A->Erledigt.load()) continue;
+    TKnoten* T = A->Laufend != nullptr && !A->Laufend->Fertig ? A->Laufend : nullptr;
+    if (T != nullptr && T->Alle) return {.Test = T};
+    if (A->Vorab) return A->Besitzer < 0 ? TWahl{.Eigen = A} : TWahl{.Warten = true};
+    if (A->Besitzer < 0 && W.Eigen == nullptr) W.Eigen = A;
+    if (T != nullptr && Laufend == nullptr) Laufend = T;
+    W.Warten = true;
+  }
+  if (W.Eigen != nullptr) return {.Eigen = W.Eigen};
+  if (Laufend != nullptr) return {.Test = Laufend};
+  return W;
+}
+
+// One of several threads, until every task is finished or its searches are stopped.
+void Arbeite(TPhase& Ph, TArbeit Arbeit, TTeilung& T, int Faden, TLoesersuche& S,
+             const TBitbrett& P, const TStopp& Gesamt) {
+  std::unique_lock L(T.Sperre);
+  while (!Genug(Gesamt)) {
+    const TWahl W = Naechstes(Ph);
+    if (W.Eigen != nullptr) {
+      W.Eigen->Besitzer = Faden;
+      L.unlock();
+      Arbeit({.Sucher = S, .Aufgabe = *W.Eigen, .Stopp = Gesamt, .Teilung = &T, .Faden = Faden}, P,
+             *W.Eigen);
+      L.lock();
+      T.Wecker.notify_all();
+      if (!W.Eigen->Erledigt.load()) {
+        // Stopped: another thread may still take it up, if it is not stopped as well.
+        W.Eigen->Besitzer = -1;
+        return;
+      }
+    } else if (W.Test != nullptr) {
+      if (!T.Hilf(Faden, *W.Test, Gesamt, L)) return;
+    } else if (W.Warten) {
+      T.Wecker.wait(L);
+    } else {
+      return;
+    }
   }
 }
 
@@ -42,12 +87,34 @@ TLoeserwert Wertvon(const TAufgabe& A, int Baelle) {
 
 }  // namespace
 
-void Verteile(TPhase& Ph, TArbeit Arbeit, std::vector<TLoesersuche>& Sucher, const TBitbrett& P,
-              const TStopp& Gesamt) {
+std::optional<int> TFrage::Wert(const TBitbrett& Kind, int alpha, bool Alle) const {
+  if (Teilung == nullptr) {
+    const int r = Sucher.Wert(Kind, alpha, alpha + 1, Stopp);
+    if (Sucher.Angehalten()) return std::nullopt;
+    return r;
+  }
+  std::unique_lock L(Teilung->Sperre);
+  const std::optional<int> r = Teilung->Teste(Faden, Kind, alpha, Alle, Stopp, L, Aufgabe.Laufend);
+  if (Alle) {
+    Aufgabe.Vorab = false;
+    Teilung->Wecker.notify_all();
+  }
+  return r;
+}
+
+void Verteile(TPhase& Ph, TArbeit Arbeit, std::vector<TLoesersuche>& Sucher,
+              TLoesertabelle& Tabelle, const TBitbrett& P, const TStopp& Gesamt) {
+  if (Sucher.size() == 1) {
+    Allein(Ph, Arbeit, Sucher[0], P, Gesamt);
+    return;
+  }
+  TTeilung T(Tabelle, Sucher);
+  for (TAufgabe* A : Ph.Reihe) A->Besitzer = -1;
   std::vector<std::thread> Helfer;
   for (std::size_t t = 1; t < Sucher.size(); ++t)
-    Helfer.emplace_back([&, t] { Arbeite(Ph, Arbeit, Sucher[t], P, Gesamt); });
-  Arbeite(Ph, Arbeit, Sucher[0], P, Gesamt);
+    Helfer.emplace_back(
+        [&, t] { Arbeite(Ph, Arbeit, T, static_cast<int>(t), Sucher[t], P, Gesamt); });
+  Arbeite(Ph, Arbeit, T, 0, Sucher[0], P, Gesamt);
   for (std::thread& h : Helfer) h.join();
 }
 
@@ -55,14 +122,13 @@ void Fasse(TLoesung& L, const std::vector<TAufgabe>& Aufgaben, int Baelle) {
   const TAufgabe* Sieg = nullptr;
   const TAufgabe* Remis = nullptr;
   const TAufgabe* Niederlage = nullptr;
-  bool AlleBekannt = true, SiegeGenau = true, NiederlagenGenau = true, KeinSieg = true;
+  bool AlleBekannt = true, NiederlagenGenau = true, KeinSieg = true;
   for (const TAufgabe& A : Aufgaben) {
     KeinSieg &= A.Oben <= 0;
     const TLoeserwert W = Wertvon(A, Baelle);
     L.Zugwerte[A.Saeule] = W;
     switch (W.Ausgang) {
       case TAusgang::Sieg:
-        SiegeGenau &= W.Halbzuege >= 0;
         if (Sieg == nullptr || A.Unten > Sieg->Unten) Sieg = &A;
         break;
       case TAusgang::Remis:
@@ -84,7 +150,10 @@ void Fasse(TLoesung& L, const std::vector<TAufgabe>& Aufgaben, int Baelle) {
   const TAufgabe* Bester = nullptr;
   if (Sieg != nullptr) {
     Bester = Sieg;
-    L.Wert = {TAusgang::Sieg, SiegeGenau ? L.Zugwerte[Sieg->Saeule].Halbzuege : -1};
+    // The position's plies are its fastest win's: known once no other move may win faster.
+    bool Genau = Sieg->Unten == Sieg->Oben;
+    for (const TAufgabe& A : Aufgaben) Genau &= A.Oben <= Sieg->Unten;
+    L.Wert = {TAusgang::Sieg, Genau ? L.Zugwerte[Sieg->Saeule].Halbzuege : -1};
   } else if (KeinSieg && Remis != nullptr) {
     Bester = Remis;
     L.Wert = {TAusgang::Remis, Felder - Baelle};

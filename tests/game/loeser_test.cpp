@@ -143,6 +143,28 @@ TEST(Loeser, TwoThreadsGiveTheValuesOfOne) {
   }
 }
 
+// More threads than the machine has cores meet in the same tests more often: the full solve
+// gives the values of one thread, and the value alone is its value with a move that keeps it.
+TEST(Loeser, MoreThreadsGiveTheValuesOfOne) {
+  for (const char* Text : Spielstellungen) {
+    const TBrett B = AusText(Text, Spieler1);
+    SCOPED_TRACE(Text);
+    const TLoesung L1 = TLoeser({.Threads = 1, .Tabellengroesse = Testtabelle}).Loese(B, Ohne);
+    for (int Threads : {3, 4}) {
+      const TLoesung Voll =
+          TLoeser({.Threads = Threads, .Tabellengroesse = Testtabelle}).Loese(B, Ohne);
+      EXPECT_EQ(Voll.Zugwerte, L1.Zugwerte) << Threads << " threads";
+      EXPECT_EQ(Voll.Wert, L1.Wert) << Threads << " threads";
+      const TLoesung Wert =
+          TLoeser({.Threads = Threads, .Tabellengroesse = Testtabelle, .AlleZuege = false})
+              .Loese(B, Ohne);
+      EXPECT_EQ(Wert.Wert.Ausgang, L1.Wert.Ausgang) << Threads << " threads, value only";
+      ASSERT_TRUE(AufDemBrett(Wert.BesterZug));
+      EXPECT_EQ(L1.Zugwerte[SaeuleVon(Wert.BesterZug)].Ausgang, L1.Wert.Ausgang);
+    }
+  }
+}
+
 // Asked for the position's value only, the solver may stop at the first win it proves; the
 // value is that of the full solve and the move it names wins.
 TEST(Loeser, ValueOnlyStopsAtAWinningMove) {
@@ -162,7 +184,7 @@ TEST(Loeser, ValueOnlyStopsAtAWinningMove) {
 
 // Asked for the value only, the solver asks some moves "wins?" and others "draws?" first, and
 // stops at the first win: on random endgames, won, drawn and lost, the outcome is the
-// minimax's and the move it names keeps that outcome.
+// minimax's, the move it names keeps that outcome, and plies it gives are the minimax's.
 TEST(Loeser, ValueOnlyAgreesWithMinimaxOnRandomEndgames) {
   std::mt19937 Zufall(1612);
   TLoeser Einer({.Threads = 1, .Tabellengroesse = Testtabelle, .AlleZuege = false});
@@ -175,6 +197,10 @@ TEST(Loeser, ValueOnlyAgreesWithMinimaxOnRandomEndgames) {
     const TLoesung L = (i % 2 == 0 ? Einer : Zwei).Loese(B, Ohne);
     const TLoeserwert Erwartet = AlsLoeserwert(M.Wert, Baelle(B));
     EXPECT_EQ(L.Wert.Ausgang, Erwartet.Ausgang);
+    // The plies of the position only if proven: a win found first need not be the fastest.
+    if (L.Wert.Halbzuege >= 0) {
+      EXPECT_EQ(L.Wert.Halbzuege, Erwartet.Halbzuege);
+    }
     ASSERT_TRUE(AufDemBrett(L.BesterZug));
     const std::optional<int> Zug = M.Zugwerte[SaeuleVon(L.BesterZug)];
     ASSERT_TRUE(Zug.has_value());

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A node of a shared test opened up: what the game's rules and the table settle before any
+// child is searched, as the search does at each node, and the children in the order to search
+// them.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "game/loeser_paritaet.h"
+#include "game/loeser_symmetrie.h"
+#include "game/loeser_teilung.h"
+
+namespace loeserwurzel {
+namespace {
+
+// In a position that some symmetries take to itself, a move and its images lead to positions
+// of the same value: of each such set of moves only the one in the lowest column stays.
+TBits OhneSpiegelbilder(TBits Zuege, unsigned Eigensymmetrien) {
+  TBits Bleiben = Zuege;
+  for (TBits z = Zuege; z != 0; z &= z - 1) {
+    const TBits m = z & (~z + 1);
+    for (unsigned e = Eigensymmetrien; e != 0; e &= e - 1) {
+      const TBits Bild = Abbild(m, std::countr_zero(e));
+      if ((Bild & Zuege) != 0 && Bild < m) {
+        Bleiben &= ~m;
+        break;
+      }
+    }
+  }
+  return Bleiben;
+}
+
+}  // namespace
+
+std::optional<int> Oeffne(TKnoten& R, const TLoesersuche& S, TLoesertabelle& Tabelle, int Blattleer,
+                          int Blatttiefe) {
+  const TBitbrett& P = R.P;
+  const int alpha = R.alpha, beta = alpha + 1;
+  const int b = P.Baelle;
+  const TBits Leer = ~P.Alle;
+  const TBits Sp = Spielbar(P.Alle);
+  // The search's own rules, each exact (see loeser_suche.cpp): a win at once; a full board;
+  // two threats of the opponent's, or only balls under one, lose with his next ball, the least
+  // score there is, and a move that does not block his one threat loses so; a column whose
+  // empty cells serve no line any more only counts its cells, so one such column is tried.
+  if ((Vollender(P.Eigen) & Sp) != 0) return SiegMit(b + 1);
+  if (Sp == 0) return 0;
+  const TBits Gegner = P.Fremd();
+  const TBits SeineDrohungen = Vollender(Gegner) & Leer;
+  const TBits Zwang = SeineDrohungen & Sp;
+  const int Verlust = -SiegMit(b + 2);
+  if ((Zwang & (Zwang - 1)) != 0) return Verlust;
+  const TBits Unter = Darunter(SeineDrohungen);
+  TBits Zuege = Zwang != 0 ? Zwang : Sp & ~Unter;
+  if (Zuege == 0 || (Zuege & Unter) != 0) return Verlust;
+  if ((Zuege & (Zuege - 1)) != 0) {
+    const TBits Tot = Zuege & ~SaeulenDer(Leer & OffeneLinien(~Gegner, ~P.Eigen).Zellen);
+    Zuege ^= Tot & (Tot - 1);
+  }
+  // Then the bounds: no win before ball b + 3 nor loss before b + 4, none without a line left,
+  // and the follow-up rule's (loeser_paritaet.h); the table's entry; the images of a move in a
+  // position that some symmetries keep, of the same value.
+  int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
+  Oben = std::min(Oben, Nachzuggrenze(P, SeineDrohungen));
+  const int Unten = b + 4 <= Felder && HatLinieIn(~P.Eigen) ? -SiegMit(b + 4) : 0;
+  if (Oben <= alpha) return Oben;
+  if (Unten >= beta || Unten == Oben) return Unten;
+
+  const TKanon K = Kanon(P);
+  int Hinweis = KeineSaeule;
+  if (TEintrag E; Tabelle.Lies(K.Schluessel, E) && !E.Schaetzung) {
+    if (E.Unten >= beta) return E.Unten;
+    if (E.Oben <= alpha) return E.Oben;
+    if (E.Saeule != KeineSaeule) Hinweis = Saeulenurbild[K.Symmetrie][E.Saeule];
+  }
+  if (K.Eigensymmetrien != 0) Zuege = OhneSpiegelbilder(Zuege, K.Eigensymmetrien);
+
+  const TBits MeineDrohungen = Vollender(P.Eigen) & Leer;
+  struct TWahl {
+    TBits Feld;
+    std::int64_t Rang;
+    int Schranke;
+  };
+  TWahl Liste[Saeulen];
+  int n = 0;
+  for (TBits z = Zuege; z != 0; z &= z - 1) {
+    const TBits m = z & (~z + 1);
+    const TBitbrett Kind = P.Nach(m);
+    TWahl& W = Liste[n++];
+    W = {m, S.Rang(P, m, MeineDrohungen), Unendlich};
+    if (TEintrag E; Tabelle.Lies(Kanon(Kind).Schluessel, E) && !E.Schaetzung) {
+      if (-E.Oben >= beta) return -E.Oben;
+      if (-E.Unten <= alpha) W.Schranke = -E.Unten;
+    }
+    // A move after which the follow-up rule proves the opponent's loss settles the node.
+    if ((SeineDrohungen & Spielbar(Kind.Alle)) == 0) {
+      const TBits Neu = Vollender(P.Eigen | m) & Leer & ~m;
+      const int g = Nachzuggrenze(Kind, MeineDrohungen | Neu);
+      if (g != Unendlich && -g >= beta) return -g;
+    }
+    if (SaeuleVon(std::countr_zero(m)) == Hinweis) W.Rang = std::int64_t{1} << 40;
+  }
+  std::stable_sort(Liste, Liste + n, [](const TWahl& a, const TWahl& c) {
+    return (a.Schranke == Unendlich) != (c.Schranke == Unendlich) ? a.Schranke == Unendlich
+                                                                  : a.Rang > c.Rang;
+  });
+
+  int Offen = 0;
+  for (int i = 0; i < n; ++i) Offen += Liste[i].Schranke == Unendlich;
+  // Only nodes with a choice count towards the depth at which the children are searched whole.
+  const int Tiefe = R.Tiefe + (Offen > 1 ? 1 : 0);
+  R.Verzweigt = Offen > 1;
+  R.Zweige.resize(n);
+  for (int i = 0; i < n; ++i) {
+    TZweig& Z = R.Zweige[i];
+    Z.Feld = Liste[i].Feld;
+    Z.Blatt = Felder - b - 1 < Blattleer || Tiefe >= Blatttiefe;
+    if (Liste[i].Schranke != Unendlich) {
+      Z.Fertig = true;
+      Z.Wert = Liste[i].Schranke;
+      R.Bester = std::max(R.Bester, Z.Wert);
+    }
+  }
+  if (Offen == 0) return R.Bester;
+  return std::nullopt;
+}
+
+}  // namespace loeserwurzel
+
+// As the search ranks a move it has no entry for: the threats it makes, those on the mover's
+// own kind of cell thrice, then the lines it keeps open and the opponent's it closes, the
+// moves that cut off before, less the replies it leaves the opponent.
+std::int64_t TLoesersuche::Rang(const TBitbrett& P, TBits m, TBits MeineDrohungen) const {
+  const TBits Gegner = P.Fremd();
+  const int b = P.Baelle;
+  const int f = std::countr_zero(m);
+  TBits Neu = 0;
+  int Offen = 0, Sperrt = 0;
+  const TLinienmasken& L = MaskenDurchFeld[f];
+  for (int k = 0; k < L.Anzahl; ++k) {
+    const TBits Linie = L.Maske[k];
+    if ((Linie & Gegner) == 0) {
+      ++Offen;
+      const TBits Rest = Linie & ~P.Eigen & ~m;
+      if ((Rest & (Rest - 1)) == 0) Neu |= Rest;
+    } else if ((Linie & P.Eigen) == 0) {
+      const int g = Bitzahl(Linie & Gegner);
+      Sperrt += g * g;
+    }
+  }
+  const TBits Antwort = Antworten(P.Alle, m, (MeineDrohungen | Neu) & ~m);
+  Neu &= ~MeineDrohungen;
+  const TBits Eigene = (b & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
+  std::int64_t r = (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
+                   (std::int64_t{Offen + Sperrt} << 24) +
+                   std::min<std::uint32_t>(Historie_[b & 1][f], 0xFFFFFF);
+  if (((m << 1) & MeineDrohungen) != 0) r -= std::int64_t{1} << 33;
+  if (m == Killer_[b][0] || m == Killer_[b][1]) r += std::int64_t{1} << 32;
+  r -= std::int64_t{Bitzahl(Antwort)} << 26;
+  if (Variante_ != 0) r ^= (f * 2654435761U + static_cast<unsigned>(Variante_)) & 0xFFFFFF;
+  return r;
+}
+
+void TLoesersuche::Lerne(const TBitbrett& P, TBits m) {
+  const int b = P.Baelle;
+  const int Leerzahl = Felder - b;
+  Historie_[b & 1][std::countr_zero(m)] += static_cast<std::uint32_t>(Leerzahl * Leerzahl);
+  if (Killer_[b][0] != m) Killer_[b] = {m, Killer_[b][0]};
+}
