@@ -11,26 +11,6 @@
 #include "game/loeser_teilung.h"
 
 namespace loeserwurzel {
-namespace {
-
-// In a position that some symmetries take to itself, a move and its images lead to positions
-// of the same value: of each such set of moves only the one in the lowest column stays.
-TBits OhneSpiegelbilder(TBits Zuege, unsigned Eigensymmetrien) {
-  TBits Bleiben = Zuege;
-  for (TBits z = Zuege; z != 0; z &= z - 1) {
-    const TBits m = z & (~z + 1);
-    for (unsigned e = Eigensymmetrien; e != 0; e &= e - 1) {
-      const TBits Bild = Abbild(m, std::countr_zero(e));
-      if ((Bild & Zuege) != 0 && Bild < m) {
-        Bleiben &= ~m;
-        break;
-      }
-    }
-  }
-  return Bleiben;
-}
-
-}  // namespace
 
 std::optional<int> Oeffne(TKnoten& R, const TLoesersuche& S, TLoesertabelle& Tabelle, int Blattleer,
                           int Blatttiefe) {

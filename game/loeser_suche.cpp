@@ -39,23 +39,6 @@ struct TKandidat {
   int Nachzug;  // the child's Nachzuggrenze, or TLoesersuche::Unbekannt
 };
 
-// In a position that some symmetries take to itself, a move and its images lead to positions
-// of the same value: of each such set of moves only the one in the lowest column stays.
-TBits OhneSpiegelbilder(TBits Zuege, unsigned Eigensymmetrien) {
-  TBits Bleiben = Zuege;
-  for (TBits z = Zuege; z != 0; z &= z - 1) {
-    const TBits m = z & (~z + 1);
-    for (unsigned e = Eigensymmetrien; e != 0; e &= e - 1) {
-      const TBits Bild = Abbild(m, std::countr_zero(e));
-      if ((Bild & Zuege) != 0 && Bild < m) {
-        Bleiben &= ~m;
-        break;
-      }
-    }
-  }
-  return Bleiben;
-}
-
 // Along the lines through the cell m of the mover's next ball: the threats it makes (Neu),
 // the lines it keeps open, and the opponent's lines it closes, the fuller the better.
 struct TLinienbild {

@@ -55,6 +55,23 @@ constexpr TBits Abbild(TBits b, int s) {
   return b;
 }
 
+// In a position that some symmetries take to itself, a move and its images lead to positions
+// of the same value: of each such set of moves only the one in the lowest column stays.
+inline TBits OhneSpiegelbilder(TBits Zuege, unsigned Eigensymmetrien) {
+  TBits Bleiben = Zuege;
+  for (TBits z = Zuege; z != 0; z &= z - 1) {
+    const TBits m = z & (~z + 1);
+    for (unsigned e = Eigensymmetrien; e != 0; e &= e - 1) {
+      const TBits Bild = Abbild(m, std::countr_zero(e));
+      if ((Bild & Zuege) != 0 && Bild < m) {
+        Bleiben &= ~m;
+        break;
+      }
+    }
+  }
+  return Bleiben;
+}
+
 // Where symmetry s takes each column, and the column it takes to each column.
 inline constexpr auto Saeulenbild = [] {
   std::array<std::array<std::uint8_t, Saeulen>, AnzahlSymmetrien> t{};
