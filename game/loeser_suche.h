@@ -71,6 +71,8 @@ class TLoesersuche {
   // learnt as the search learns its own.
   std::int64_t Rang(const TBitbrett& P, TBits m, TBits MeineDrohungen) const;
   void Lerne(const TBitbrett& P, TBits m);
+  // A node opened outside the search (a shared node below the root) counts as visited.
+  void Zaehle() { ++Knoten_; }
 
  private:
   // What the parent knows of a position before its search: the empty cells that complete a

@@ -82,6 +82,7 @@ TTeilung::TAus TTeilung::Im(TFaden& F, TKnoten& R, int& Wert, const TStopp& St,
     F.Zwecklos.store(false);
     if (!R.Erweitert) {
       R.Erweitert = true;
+      F.Sucher->Zaehle();
       if (const std::optional<int> w = Oeffne(R, *F.Sucher, Tabelle_, Blattleer_, Blatttiefe_)) {
         Entscheide(F, R, *w, 0);
         continue;

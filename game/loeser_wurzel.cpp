@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/loeser_wurzel.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "game/regeln.h"
@@ -152,7 +153,9 @@ void Fasse(TLoesung& L, const std::vector<TAufgabe>& Aufgaben, int Baelle) {
     Bester = Sieg;
     // The position's plies are its fastest win's: known once no other move may win faster.
     bool Genau = Sieg->Unten == Sieg->Oben;
-    for (const TAufgabe& A : Aufgaben) Genau &= A.Oben <= Sieg->Unten;
+    // No move wins faster than with the next ball, proven or not.
+    for (const TAufgabe& A : Aufgaben)
+      Genau &= std::min(A.Oben, SiegMit(Baelle + 1)) <= Sieg->Unten;
     L.Wert = {TAusgang::Sieg, Genau ? L.Zugwerte[Sieg->Saeule].Halbzuege : -1};
   } else if (KeinSieg && Remis != nullptr) {
     Bester = Remis;
