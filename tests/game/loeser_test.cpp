@@ -244,6 +244,23 @@ TEST(Loeser, SpentBudgetLeavesUnknownNeverWrong) {
   EXPECT_TRUE(Offen) << "every budget sufficed: the test shows nothing";
 }
 
+// A win with the next ball is the fastest there is: the position's value and plies are known
+// at once, though the budget leaves the other moves of a nearly empty board unknown.
+TEST(Loeser, AWinAtOnceIsKnownWhateverTheOtherMoves) {
+  std::string Text(Felder, '0');
+  for (int f : {0, 16, 32}) Text[f] = '1';  // three on the ground along x
+  for (int f : {12, 28, 60}) Text[f] = '5';
+  const TBrett B = AusText(Text, Spieler1);
+  for (const TLoeserEinstellung& E :
+       {TLoeserEinstellung{.Threads = 1, .Tabellengroesse = Testtabelle},
+        TLoeserEinstellung{.Threads = 2, .Tabellengroesse = Testtabelle},
+        TLoeserEinstellung{.Threads = 2, .Tabellengroesse = Testtabelle, .AlleZuege = false}}) {
+    const TLoesung L = TLoeser(E).Loese(B, TBudget(20));
+    EXPECT_EQ(L.Wert, (TLoeserwert{TAusgang::Sieg, 1})) << E.Threads << " threads";
+    EXPECT_EQ(L.BesterZug, ZugIn(SaeuleVon(48)));
+  }
+}
+
 // A cancel, given before the solve starts or while it runs, ends it with nothing proven
 // on a position too hard for the moment.
 TEST(Loeser, CancelEndsTheSolve) {
