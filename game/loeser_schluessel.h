@@ -76,9 +76,10 @@ inline TBits Dicht(TBits x) {
 
 // The columns' numbers, one byte each, of the columns in the low nibbles of the bytes. A
 // column's balls fill it from the bottom: h of them are the number 2^h - 1, in base 3 the
-// (3^h - 1) / 2 above.
+// (3^h - 1) / 2 above. So each ball adds 1, 2 or 3 times 3 to its height: 1 + 2 * 0 for a live
+// ball of the opponent's, 0 + 2 * 1 for one of the mover's, 1 + 2 * 1 for a dead one.
 inline TBits Saeulenzahlen(TBits Alle, TBits Meine, TBits Tote) {
-  return Basis3(Alle & Nibbles) + Basis3(Meine & Nibbles) + 2 * Basis3(Tote & Nibbles);
+  return Basis3(Alle & ~Meine & Nibbles) + 2 * Basis3((Meine | Tote) & Nibbles);
 }
 }  // namespace schluessel_detail
 
