@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/loeser_paritaet.h"
+#include "game/loeser_regeln.h"
 #include "game/loeser_symmetrie.h"
 #include "game/loeser_teilung.h"
 
@@ -18,33 +19,15 @@ std::optional<int> Oeffne(TKnoten& R, const TLoesersuche& S, TLoesertabelle& Tab
   const int alpha = R.alpha, beta = alpha + 1;
   const int b = P.Baelle;
   const TBits Leer = ~P.Alle;
-  const TBits Sp = Spielbar(P.Alle);
-  // The search's own rules, each exact (see loeser_suche.cpp): a win at once; a full board;
-  // two threats of the opponent's, or only balls under one, lose with his next ball, the least
-  // score there is, and a move that does not block his one threat loses so; a column whose
-  // empty cells serve no line any more only counts its cells, so one such column is tried.
-  if ((Vollender(P.Eigen) & Sp) != 0) return SiegMit(b + 1);
-  if (Sp == 0) return 0;
-  const TBits Gegner = P.Fremd();
-  const TBits SeineDrohungen = Vollender(Gegner) & Leer;
-  const TBits Zwang = SeineDrohungen & Sp;
-  const int Verlust = -SiegMit(b + 2);
-  if ((Zwang & (Zwang - 1)) != 0) return Verlust;
-  const TBits Unter = Darunter(SeineDrohungen);
-  TBits Zuege = Zwang != 0 ? Zwang : Sp & ~Unter;
-  if (Zuege == 0 || (Zuege & Unter) != 0) return Verlust;
-  if ((Zuege & (Zuege - 1)) != 0) {
-    const TBits Tot = Zuege & ~SaeulenDer(Leer & OffeneLinien(~Gegner, ~P.Eigen).Zellen);
-    Zuege ^= Tot & (Tot - 1);
-  }
-  // Then the bounds: no win before ball b + 3 nor loss before b + 4, none without a line left,
-  // and the follow-up rule's (loeser_paritaet.h); the table's entry; the images of a move in a
-  // position that some symmetries keep, of the same value.
-  int Oben = b + 3 <= Felder && HatLinieIn(~Gegner) ? SiegMit(b + 3) : 0;
-  Oben = std::min(Oben, Nachzuggrenze(P, SeineDrohungen));
-  const int Unten = b + 4 <= Felder && HatLinieIn(~P.Eigen) ? -SiegMit(b + 4) : 0;
-  if (Oben <= alpha) return Oben;
-  if (Unten >= beta || Unten == Oben) return Unten;
+  // The search's own rules (loeser_regeln.h), and the follow-up rule's bound found here; then
+  // the table's entry, and the images of a move in a position that some symmetries keep, of
+  // the same value.
+  const TBits MeineDrohungen = Vollender(P.Eigen) & Leer;
+  const TBits SeineDrohungen = Vollender(P.Fremd()) & Leer;
+  const TRegeln Regel =
+      Regeln(P, alpha, beta, MeineDrohungen, SeineDrohungen, NachzugUnbekannt, nullptr);
+  if (Regel.Entschieden) return Regel.Wert;
+  TBits Zuege = Regel.Zuege;
 
   const TKanon K = Kanon(P);
   int Hinweis = KeineSaeule;
@@ -55,7 +38,6 @@ std::optional<int> Oeffne(TKnoten& R, const TLoesersuche& S, TLoesertabelle& Tab
   }
   if (K.Eigensymmetrien != 0) Zuege = OhneSpiegelbilder(Zuege, K.Eigensymmetrien);
 
-  const TBits MeineDrohungen = Vollender(P.Eigen) & Leer;
   struct TWahl {
     TBits Feld;
     std::int64_t Rang;

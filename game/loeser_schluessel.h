@@ -40,6 +40,12 @@ inline TOffen OffeneZellen(const TBitbrett& P) {
   return {ZellenDerLinienIn(~P.Fremd()), ZellenDerLinienIn(~P.Eigen)};
 }
 
+// As OffeneLinien(~P.Fremd(), ~P.Eigen) gives them: the cells of both kinds, and whether
+// each kind has a line at all (it has one exactly when it has cells).
+inline TOffeneLinien LinienVon(const TOffen& O) {
+  return {O.Zellen(), O.OhneSeine != 0, O.OhneMeine != 0};
+}
+
 // Those after the mover's ball on Feld, from those before it.
 inline TOffen OffeneZellenNach(const TBitbrett& P, const TOffen& Vorher, TBits Feld) {
   return {ZellenDerLinienIn(~(P.Eigen | Feld)), Vorher.OhneSeine};

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/loeser_paritaet.h"
+#include "game/loeser_regeln.h"
 // loeser_suche_v3.cpp includes this file to build Suche once more for x86-64-v3: a header
 // included here must come there too, before it switches the instruction set.
 
@@ -93,39 +94,14 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   if ((++Knoten_ & PruefIntervall) == 0) Pruefe();
   if (Halt_) return 0;
   const int b = P.Baelle;
-  const TBits Leer = ~P.Alle;
-  const TBits Sp = Spielbar(P.Alle);
   const TBits MeineDrohungen = W.Meine;
-  if ((MeineDrohungen & Sp) != 0) return SiegMit(b + 1);
-  if (Sp == 0) return 0;
-  const TBits Gegner = P.Fremd();
   const TBits SeineDrohungen = W.Seine;
-  const TBits Zwang = SeineDrohungen & Sp;
-  const int Verlust = -SiegMit(b + 2);
-  // Two threats cannot both be blocked; a ball under a threat lets the opponent complete it.
-  if ((Zwang & (Zwang - 1)) != 0) return Verlust;
-  const TBits Unter = Darunter(SeineDrohungen);
-  TBits Zuege = Zwang != 0 ? Zwang : Sp & ~Unter;
-  if (Zuege == 0 || (Zuege & Unter) != 0) return Verlust;
-  // A column whose empty cells all lie on lines that hold balls of both players only counts
-  // its cells: a ball there changes nothing else. Balls in two such columns lead to positions
-  // of the same value, so one such column is tried only.
-  const TOffeneLinien Linien = OffeneLinien(~Gegner, ~P.Eigen);
-  if ((Zuege & (Zuege - 1)) != 0) {
-    const TBits Tot = Zuege & ~SaeulenDer(Leer & Linien.Zellen);
-    Zuege ^= Tot & (Tot - 1);
-  }
-
-  // No win with the next ball, no loss with the one after: the mover wins with ball b + 3 at
-  // the soonest and loses with ball b + 4 at the soonest, and not at all on lines that hold
-  // balls of both players.
-  int Oben = b + 3 <= Felder && Linien.In1 ? SiegMit(b + 3) : 0;
-  Oben = std::min(
-      Oben, W.Nachzug != Unbekannt ? W.Nachzug : Nachzuggrenze(P, MeineDrohungen, SeineDrohungen));
-  const int Unten = b + 4 <= Felder && Linien.In2 ? -SiegMit(b + 4) : 0;
-  if (Oben <= alpha) return Oben;
-  if (Unten >= beta) return Unten;
-  if (Unten == Oben) return Unten;
+  const TRegeln R = Regeln(P, alpha, beta, MeineDrohungen, SeineDrohungen, W.Nachzug,
+                           Vorab != nullptr ? &Vorab->Offen : nullptr);
+  if (R.Entschieden) return R.Wert;
+  const TBits Gegner = P.Fremd();
+  TBits Zuege = R.Zuege;
+  const int Oben = R.Oben, Unten = R.Unten;
   alpha = std::max(alpha, Unten);
   beta = std::min(beta, Oben);
 

@@ -25,6 +25,8 @@ constexpr int EndballVon(int Wert) {
   return Siegwert - (Wert > 0 ? Wert : -Wert);
 }
 inline constexpr int Unendlich = Siegwert + 1;  // beyond every score
+// A follow-up bound not found yet: above every bound.
+inline constexpr int NachzugUnbekannt = Unendlich + 1;
 
 // The moves the opponent may make after the player to move put a ball on Feld, Drohungen
 // being that player's threat cells after it: a forced block, or the playable cells not under
@@ -83,7 +85,7 @@ class TLoesersuche {
     TBits Seine = 0;
     int Nachzug = 0;
   };
-  static constexpr int Unbekannt = Unendlich + 1;  // above every bound
+  static constexpr int Unbekannt = NachzugUnbekannt;
   // Vorab: the position's key if the caller has found it already.
   int Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab, const TVorwissen& W);
   // The same, built for x86-64-v3 in loeser_suche_v3.cpp, with every call made within it

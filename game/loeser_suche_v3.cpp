@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "game/loeser_paritaet.h"
+#include "game/loeser_regeln.h"
 #include "game/loeser_suche.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))

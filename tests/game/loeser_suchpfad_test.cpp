@@ -13,7 +13,9 @@
 #include "game/brettext.h"
 #include "game/loeser_paarung.h"
 #include "game/loeser_paritaet.h"
+#include "game/loeser_regeln.h"
 #include "game/loeser_suche.h"
+#include "game/loeser_symmetrie.h"
 #include "tests/game/zufallsstellung.h"
 
 namespace {
@@ -105,6 +107,49 @@ TEST(LoeserSuchpfad, QuickLineHelpersAgreeWithTheirDefinitions) {
     EXPECT_EQ(VollendetAuf(Felder, b), (Vollender(b) & Felder) != 0);
     EXPECT_EQ(UngeradeViele(a), std::popcount(a) % 2 == 1);
   }
+}
+
+// The key a parent hands down, with its open cells found from the parent's, is the one found
+// anew; so are the open lines the search reads from it, and the rules that use them.
+TEST(LoeserSuchpfad, KeysAndOpenLinesHandedDownAgreeWithThoseFoundAnew) {
+  std::mt19937 Zufall(3107);
+  int Entschieden = 0, Offen = 0;
+  for (int Partie = 0; Partie < 300; ++Partie) {
+    TBitbrett Vorher;
+    TKanon K = Kanon(Vorher);
+    Zufallspartie(Zufall, Partie % 3 == 0 ? 0x8421U : 0, [&](const TBrett& B, int n) {
+      const TBitbrett P = Bitbrett(B);
+      SCOPED_TRACE(Brettext(B) + " ball " + std::to_string(n));
+      if (n > 0) K = KanonNach(Vorher, K, P.Alle & ~Vorher.Alle);
+      Vorher = P;
+      const TKanon Neu = Kanon(P);
+      EXPECT_EQ(K.Schluessel, Neu.Schluessel);
+      EXPECT_EQ(K.Symmetrie, Neu.Symmetrie);
+      EXPECT_EQ(K.Eigensymmetrien, Neu.Eigensymmetrien);
+      EXPECT_EQ(K.Offen.OhneSeine, Neu.Offen.OhneSeine);
+      EXPECT_EQ(K.Offen.OhneMeine, Neu.Offen.OhneMeine);
+      const TOffeneLinien L = LinienVon(K.Offen), Frisch = OffeneLinien(~P.Fremd(), ~P.Eigen);
+      EXPECT_EQ(L.Zellen, Frisch.Zellen);
+      EXPECT_EQ(L.In1, Frisch.In1);
+      EXPECT_EQ(L.In2, Frisch.In2);
+      const TBits Meine = Vollender(P.Eigen) & ~P.Alle, Seine = Vollender(P.Fremd()) & ~P.Alle;
+      for (const int alpha : {-Unendlich, -1, 0, 5}) {
+        const int beta = alpha == -Unendlich ? Unendlich : alpha + 1;
+        const TRegeln Grund = Regeln(P, alpha, beta, Meine, Seine, NachzugUnbekannt, nullptr);
+        const TRegeln R =
+            Regeln(P, alpha, beta, Meine, Seine, Nachzuggrenze(P, Meine, Seine), &K.Offen);
+        EXPECT_EQ(R.Entschieden, Grund.Entschieden);
+        EXPECT_EQ(R.Wert, Grund.Wert);
+        EXPECT_EQ(R.Zuege, Grund.Zuege);
+        EXPECT_EQ(R.Oben, Grund.Oben);
+        EXPECT_EQ(R.Unten, Grund.Unten);
+        Entschieden += Grund.Entschieden;
+        Offen += !Grund.Entschieden;
+      }
+    });
+  }
+  EXPECT_GE(Entschieden, 1000);
+  EXPECT_GE(Offen, 1000);
 }
 
 }  // namespace
