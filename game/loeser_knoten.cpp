@@ -36,7 +36,7 @@ std::optional<int> Oeffne(TKnoten& R, const TLoesersuche& S, TLoesertabelle& Tab
     if (E.Oben <= alpha) return E.Oben;
     if (E.Saeule != KeineSaeule) Hinweis = Saeulenurbild[K.Symmetrie][E.Saeule];
   }
-  if (K.Eigensymmetrien != 0) Zuege = OhneSpiegelbilder(Zuege, K.Eigensymmetrien);
+  if (const unsigned e = Eigensymmetrien(P, K); e != 0) Zuege = OhneSpiegelbilder(Zuege, e);
 
   struct TWahl {
     TBits Feld;

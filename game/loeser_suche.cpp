@@ -128,7 +128,8 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
   }
 
-  if (MitTabelle && K.Eigensymmetrien != 0) Zuege = OhneSpiegelbilder(Zuege, K.Eigensymmetrien);
+  if (MitTabelle && (Zuege & (Zuege - 1)) != 0)
+    if (const unsigned e = Eigensymmetrien(P, K); e != 0) Zuege = OhneSpiegelbilder(Zuege, e);
 
   TKandidat Liste[Saeulen];
   int n = 0;

@@ -92,11 +92,40 @@ inline constexpr auto Saeulenurbild = [] {
 struct TKanon {
   TSchluessel Schluessel;
   int Symmetrie = 0;  // the one that takes the position to its key
-  // The symmetries other than the identity that take the position to one of the same open
-  // lines, bit s for s: a move and its image lead to positions of the same value.
-  std::uint8_t Eigensymmetrien = 0;
+  // Up to BilderBis balls, the position's Eigensymmetrien (below), found with its images;
+  // beyond, 0.
+  std::uint8_t Selbst = 0;
   TOffen Offen;  // of the position, as OffeneZellen gives them
 };
+
+namespace symmetrie_detail {
+// The position's code (see Kanon) and its images in the order of Abbild, each from an earlier
+// one by one step.
+inline std::array<TBits, AnzahlSymmetrien> Bilder(TBits Code) {
+  std::array<TBits, AnzahlSymmetrien> c{};
+  c[0] = Code;
+  c[4] = Tausche_xy(Code);
+  for (int t = 0; t < AnzahlSymmetrien; t += 4) {
+    c[t + 1] = SpiegelX(c[t]);
+    c[t + 2] = SpiegelY(c[t]);
+    c[t + 3] = SpiegelY(c[t + 1]);
+  }
+  return c;
+}
+
+// The symmetries that keep the code, the full columns and the dead balls.
+inline std::uint8_t Selbstbilder(const std::array<TBits, AnzahlSymmetrien>& c, TBits Voll,
+                                 TBits Tote) {
+  unsigned Selbst = 0;
+  for (int s = 1; s < AnzahlSymmetrien; ++s) Selbst |= unsigned{c[s] == c[0]} << s;
+  std::uint8_t Eigen = 0;
+  for (unsigned e = Selbst; e != 0; e &= e - 1) {
+    const int s = std::countr_zero(e);
+    if (Abbild(Voll, s) == Voll && Abbild(Tote, s) == Tote) Eigen |= 1U << s;
+  }
+  return Eigen;
+}
+}  // namespace symmetrie_detail
 
 // Up to BilderBis balls, the key of the least image of the position by the mover's live balls
 // with a marker bit on the lowest empty cell of each column (which fixes every column's height
@@ -108,27 +137,14 @@ inline TKanon Kanon(const TBitbrett& P, const TOffen& Offen) {
   K.Offen = Offen;
   const TBits Lebend = P.Alle & Offen.Zellen();
   const TBits Tote = P.Alle & ~Lebend;
-  const TBits Code = (P.Eigen & Lebend) | Spielbar(P.Alle);
-  const TBits Voll = (P.Alle >> Oberste) & Boden;
-  // The images in the order of Abbild, each from an earlier one by one step.
-  std::array<TBits, AnzahlSymmetrien> c{};
-  c[0] = Code;
-  c[4] = Tausche_xy(Code);
-  for (int t = 0; t < AnzahlSymmetrien; t += 4) {
-    c[t + 1] = SpiegelX(c[t]);
-    c[t + 2] = SpiegelY(c[t]);
-    c[t + 3] = SpiegelY(c[t + 1]);
-  }
-  unsigned Selbst = 0;
-  for (int s = 1; s < AnzahlSymmetrien; ++s) Selbst |= unsigned{c[s] == Code} << s;
-  for (unsigned e = Selbst; e != 0; e &= e - 1) {
-    const int s = std::countr_zero(e);
-    if (Abbild(Voll, s) == Voll && Abbild(Tote, s) == Tote) K.Eigensymmetrien |= 1U << s;
-  }
   if (P.Baelle > BilderBis) {
     K.Schluessel = Schluessel(P.Alle, P.Eigen & Lebend, Tote);
     return K;
   }
+  const TBits Code = (P.Eigen & Lebend) | Spielbar(P.Alle);
+  const TBits Voll = (P.Alle >> Oberste) & Boden;
+  const std::array<TBits, AnzahlSymmetrien> c = symmetrie_detail::Bilder(Code);
+  K.Selbst = symmetrie_detail::Selbstbilder(c, Voll, Tote);
   // Without branches to the least code, and to those alike in code: seldom more than one.
   TBits Kleinster = Code;
   for (int s = 1; s < AnzahlSymmetrien; ++s) Kleinster = std::min(Kleinster, c[s]);
@@ -152,6 +168,18 @@ inline TKanon Kanon(const TBitbrett& P, const TOffen& Offen) {
   const TBits Alle = Abbild(P.Alle, K.Symmetrie);
   K.Schluessel = Schluessel(Alle, c[K.Symmetrie] & Alle, BesteTote);
   return K;
+}
+
+// The symmetries other than the identity that take the position to one of the same open
+// lines, bit s for s: a move and its image lead to positions of the same value. K: the
+// position's key. Beyond BilderBis balls they are found only here, where a node with a choice
+// of moves asks for them: most keys found there are never searched.
+inline unsigned Eigensymmetrien(const TBitbrett& P, const TKanon& K) {
+  if (P.Baelle <= BilderBis) return K.Selbst;
+  const TBits Lebend = P.Alle & K.Offen.Zellen();
+  return symmetrie_detail::Selbstbilder(
+      symmetrie_detail::Bilder((P.Eigen & Lebend) | Spielbar(P.Alle)), (P.Alle >> Oberste) & Boden,
+      P.Alle & ~Lebend);
 }
 
 inline TKanon Kanon(const TBitbrett& P) {

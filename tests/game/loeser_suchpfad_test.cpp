@@ -125,7 +125,8 @@ TEST(LoeserSuchpfad, KeysAndOpenLinesHandedDownAgreeWithThoseFoundAnew) {
       const TKanon Neu = Kanon(P);
       EXPECT_EQ(K.Schluessel, Neu.Schluessel);
       EXPECT_EQ(K.Symmetrie, Neu.Symmetrie);
-      EXPECT_EQ(K.Eigensymmetrien, Neu.Eigensymmetrien);
+      EXPECT_EQ(K.Selbst, Neu.Selbst);
+      EXPECT_EQ(Eigensymmetrien(P, K), Eigensymmetrien(P, Neu));
       EXPECT_EQ(K.Offen.OhneSeine, Neu.Offen.OhneSeine);
       EXPECT_EQ(K.Offen.OhneMeine, Neu.Offen.OhneMeine);
       const TOffeneLinien L = LinienVon(K.Offen), Frisch = OffeneLinien(~P.Fremd(), ~P.Eigen);

@@ -174,7 +174,7 @@ TEST(LoeserSymmetrie, PositionsShareAKeyExactlyWhenTheirOpenLinesAgree) {
         const bool Gleich = Linienstand(Q) == Linienstand(P);
         EXPECT_EQ(Kanon(Q).Schluessel == K.Schluessel, P.Baelle <= BilderBis || Gleich)
             << "symmetry " << s;
-        EXPECT_EQ((K.Eigensymmetrien >> s & 1U) != 0, Gleich) << "symmetry " << s;
+        EXPECT_EQ((Eigensymmetrien(P, K) >> s & 1U) != 0, Gleich) << "symmetry " << s;
       }
       auto [it, Neu] = Klassen.try_emplace({K.Schluessel.Niedrig, K.Schluessel.Hoch}, Bilder);
       if (!Neu) {
