@@ -16,39 +16,88 @@
 // number of balls.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <utility>
 
 #include "game/bitbrett.h"
 
-// The cells of the lines that lie within Frei.
-inline TBits ZellenDerLinienIn(TBits Frei) {
-  return OffeneLinien(Frei, 0).Zellen;
+// How many lines of a kind pass through each cell, in binary: the cells whose counts hold 1,
+// 2 and 4 (no cell lies on more than seven lines).
+struct TDeckung {
+  TBits Eins = 0;
+  TBits Zwei = 0;
+  TBits Vier = 0;
+
+  TBits Zellen() const { return Eins | Zwei | Vier; }
+  friend bool operator==(const TDeckung&, const TDeckung&) = default;
+};
+
+namespace schluessel_detail {
+template <int... r>
+inline TDeckung AlleDeckungen(TBits Frei, std::integer_sequence<int, r...>) {
+  TDeckung D;
+  (
+      [&] {
+        // The lines of one direction are apart: each adds one to the cells it holds.
+        constexpr int s = Richtungen[r].Schritt;
+        const TBits a = bitbrett_detail::LinienIn<r>(Frei);
+        const TBits b = a | a << s;
+        const TBits c = b | b << 2 * s;
+        const TBits Uebertrag = D.Eins & c;
+        D.Eins ^= c;
+        D.Vier |= D.Zwei & Uebertrag;
+        D.Zwei ^= Uebertrag;
+      }(),
+      ...);
+  return D;
+}
+}  // namespace schluessel_detail
+
+// The lines that lie within Frei.
+inline TDeckung DeckungIn(TBits Frei) {
+  return schluessel_detail::AlleDeckungen(Frei,
+                                          std::make_integer_sequence<int, AnzahlRichtungen>());
 }
 
-// The cells of the lines that can still be completed: of those without the opponent's balls,
-// and of those without the mover's. A ball of the mover's closes only lines of the second
-// kind, and those are the first kind of the position after it.
-struct TOffen {
-  TBits OhneSeine = 0;
-  TBits OhneMeine = 0;
+// Those of D, the lines without balls of a player whose balls are Eigen, after his ball on
+// Feld: the lines through Feld go. Two lines share one cell at most, so each other cell of
+// theirs loses one line, and Feld all of them.
+inline TDeckung OhneLinienDurch(const TDeckung& D, TBits Feld, TBits Eigen) {
+  const TLinienmasken& L = MaskenDurchFeld[std::countr_zero(Feld)];
+  TBits Weg = 0;
+  for (int k = 0; k < MaxLinienProFeld; ++k)  // the masks beyond L.Anzahl are empty
+    Weg |= (L.Maske[k] & Eigen) == 0 ? L.Maske[k] : 0;
+  Weg &= ~Feld;
+  // One off the count where Weg is set, borrowing from the next bit where a bit is 0.
+  const TBits Borg1 = Weg & ~D.Eins;
+  const TBits Borg2 = Borg1 & ~D.Zwei;
+  return {(D.Eins ^ Weg) & ~Feld, (D.Zwei ^ Borg1) & ~Feld, (D.Vier ^ Borg2) & ~Feld};
+}
 
-  TBits Zellen() const { return OhneSeine | OhneMeine; }
+// The lines that can still be completed: those without the opponent's balls, and those
+// without the mover's. A ball of the mover's closes only lines of the second kind, and those
+// are the first kind of the position after it.
+struct TOffen {
+  TDeckung OhneSeine;
+  TDeckung OhneMeine;
+
+  TBits Zellen() const { return OhneSeine.Zellen() | OhneMeine.Zellen(); }
 };
 
 inline TOffen OffeneZellen(const TBitbrett& P) {
-  return {ZellenDerLinienIn(~P.Fremd()), ZellenDerLinienIn(~P.Eigen)};
+  return {DeckungIn(~P.Fremd()), DeckungIn(~P.Eigen)};
 }
 
 // As OffeneLinien(~P.Fremd(), ~P.Eigen) gives them: the cells of both kinds, and whether
 // each kind has a line at all (it has one exactly when it has cells).
 inline TOffeneLinien LinienVon(const TOffen& O) {
-  return {O.Zellen(), O.OhneSeine != 0, O.OhneMeine != 0};
+  return {O.Zellen(), O.OhneSeine.Zellen() != 0, O.OhneMeine.Zellen() != 0};
 }
 
 // Those after the mover's ball on Feld, from those before it.
 inline TOffen OffeneZellenNach(const TBitbrett& P, const TOffen& Vorher, TBits Feld) {
-  return {ZellenDerLinienIn(~(P.Eigen | Feld)), Vorher.OhneSeine};
+  return {OhneLinienDurch(Vorher.OhneMeine, Feld, P.Eigen), Vorher.OhneSeine};
 }
 
 // Column by column in seven bits each: with h balls, (3^h - 1) / 2 plus, over its balls, 3 to

@@ -140,7 +140,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
   if (Leerzahl >= VorschauAbLeer) {
     for (TBits z = Zuege; z != 0; z &= z - 1, ++n) {
-      Liste[n].Kind = KanonNach(P, K, z & (~z + 1));
+      KanonNach(P, K, z & (~z + 1), Liste[n].Kind);
       Tabelle_.Vorhole(Liste[n].Kind.Schluessel);
     }
     n = 0;
@@ -218,10 +218,10 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     // Below VorschauAbLeer no child has a bound from its entry, so none is skipped before it.
     if (KinderMitTabelle && Leerzahl < VorschauAbLeer) {
-      if (i == 0) C.Kind = KanonNach(P, K, C.Feld);
+      if (i == 0) KanonNach(P, K, C.Feld, C.Kind);
       if (i + 1 < n) {
         TKandidat& Naechster = Zug(i + 1);
-        Naechster.Kind = KanonNach(P, K, Naechster.Feld);
+        KanonNach(P, K, Naechster.Feld, Naechster.Kind);
         Tabelle_.Vorhole(Naechster.Kind.Schluessel);
       }
     }

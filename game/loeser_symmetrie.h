@@ -132,14 +132,17 @@ inline std::uint8_t Selbstbilder(const std::array<TBits, AnzahlSymmetrien>& c, T
 // but that of a full one), then by the full columns, then by the dead balls. The key fixes all
 // three, so positions of one key pick images of one key. Beyond, the position's own key.
 // Offen: the position's open cells (see OffeneZellen).
-inline TKanon Kanon(const TBitbrett& P, const TOffen& Offen) {
-  TKanon K;
-  K.Offen = Offen;
+// Written into K field by field: a key built aside and copied would be read back in wider
+// pieces than it was written, which the processor cannot pass on from its stores.
+inline void KanonIn(const TBitbrett& P, const TOffen& Offen, TKanon& K) {
   const TBits Lebend = P.Alle & Offen.Zellen();
   const TBits Tote = P.Alle & ~Lebend;
+  K.Offen = Offen;
   if (P.Baelle > BilderBis) {
+    K.Symmetrie = 0;
+    K.Selbst = 0;
     K.Schluessel = Schluessel(P.Alle, P.Eigen & Lebend, Tote);
-    return K;
+    return;
   }
   const TBits Code = (P.Eigen & Lebend) | Spielbar(P.Alle);
   const TBits Voll = (P.Alle >> Oberste) & Boden;
@@ -167,6 +170,11 @@ inline TKanon Kanon(const TBitbrett& P, const TOffen& Offen) {
   }
   const TBits Alle = Abbild(P.Alle, K.Symmetrie);
   K.Schluessel = Schluessel(Alle, c[K.Symmetrie] & Alle, BesteTote);
+}
+
+inline TKanon Kanon(const TBitbrett& P, const TOffen& Offen) {
+  TKanon K;
+  KanonIn(P, Offen, K);
   return K;
 }
 
@@ -186,7 +194,12 @@ inline TKanon Kanon(const TBitbrett& P) {
   return Kanon(P, OffeneZellen(P));
 }
 
-// The key after the mover's ball on Feld, with K the position's own.
+// The key after the mover's ball on Feld, with K the position's own, into Kind.
+inline void KanonNach(const TBitbrett& P, const TKanon& K, TBits Feld, TKanon& Kind) {
+  KanonIn(P.Nach(Feld), OffeneZellenNach(P, K.Offen, Feld), Kind);
+}
 inline TKanon KanonNach(const TBitbrett& P, const TKanon& K, TBits Feld) {
-  return Kanon(P.Nach(Feld), OffeneZellenNach(P, K.Offen, Feld));
+  TKanon Kind;
+  KanonNach(P, K, Feld, Kind);
+  return Kind;
 }

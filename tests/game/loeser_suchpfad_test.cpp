@@ -109,6 +109,17 @@ TEST(LoeserSuchpfad, QuickLineHelpersAgreeWithTheirDefinitions) {
   }
 }
 
+// The lines within Frei through each cell, counted line by line, against a count.
+void PruefeDeckung(const TDeckung& D, TBits Frei) {
+  for (int f = 0; f < Felder; ++f) {
+    int n = 0;
+    for (const TBits L : Linienmasken) n += (L & ~Frei) == 0 && (L >> f & 1) != 0;
+    const int Gezaehlt =
+        static_cast<int>((D.Eins >> f & 1) + 2 * (D.Zwei >> f & 1) + 4 * (D.Vier >> f & 1));
+    EXPECT_EQ(Gezaehlt, n) << "cell " << f;
+  }
+}
+
 // The key a parent hands down, with its open cells found from the parent's, is the one found
 // anew; so are the open lines the search reads from it, and the rules that use them.
 TEST(LoeserSuchpfad, KeysAndOpenLinesHandedDownAgreeWithThoseFoundAnew) {
@@ -129,6 +140,8 @@ TEST(LoeserSuchpfad, KeysAndOpenLinesHandedDownAgreeWithThoseFoundAnew) {
       EXPECT_EQ(Eigensymmetrien(P, K), Eigensymmetrien(P, Neu));
       EXPECT_EQ(K.Offen.OhneSeine, Neu.Offen.OhneSeine);
       EXPECT_EQ(K.Offen.OhneMeine, Neu.Offen.OhneMeine);
+      PruefeDeckung(K.Offen.OhneSeine, ~P.Fremd());
+      PruefeDeckung(K.Offen.OhneMeine, ~P.Eigen);
       const TOffeneLinien L = LinienVon(K.Offen), Frisch = OffeneLinien(~P.Fremd(), ~P.Eigen);
       EXPECT_EQ(L.Zellen, Frisch.Zellen);
       EXPECT_EQ(L.In1, Frisch.In1);
