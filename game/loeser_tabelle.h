@@ -38,6 +38,53 @@ struct TEintrag {
 // Kinds of bound of an estimate.
 enum TGrenze : std::uint8_t { Genau = 0, Untergrenze = 1, Obergrenze = 2 };
 
+// In the header, so that the search finds an entry without a call.
+namespace tabelle_detail {
+// The bucket of a key is picked by the low bits of Streuwert, which is one to one in
+// Niedrig for a given Hoch. So once the bucket stands for its lowest Bucketbits bits, the
+// rest of it and Hoch tell the keys apart: 49 + 48 bits, 64 of them in Gemischt, the other
+// 33 in Daten.
+inline constexpr int Bucketbits = 15;
+inline constexpr std::size_t WenigsteFaecher = std::size_t{1} << Bucketbits;
+inline constexpr int Schluesselbits = 33;  // of Daten
+inline constexpr std::uint64_t Schluesselmaske = (std::uint64_t{1} << Schluesselbits) - 1;
+// Set in every entry written: a slot never written matches no key.
+inline constexpr std::uint64_t Belegt = std::uint64_t{1} << Schluesselbits;
+// Daten above the key's bits: Belegt, then the entry.
+inline constexpr int Ab = Schluesselbits + 1;
+
+inline std::uint64_t Streuwert(const TSchluessel& S) {
+  std::uint64_t h = S.Niedrig ^ (S.Hoch * 0x9E3779B97F4A7C15ULL);
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ULL;  // odd: each step can be undone
+  return h ^ (h >> 29);
+}
+
+// The key's bits stored in an entry: those for Gemischt, and those for Daten with Belegt.
+struct TGespeichert {
+  std::uint64_t Gemischt;
+  std::uint64_t Daten;
+};
+inline TGespeichert Gespeichert(const TSchluessel& S, std::uint64_t Streu) {
+  return {(Streu >> Bucketbits) | (S.Hoch << (64 - Bucketbits)), (S.Hoch >> Bucketbits) | Belegt};
+}
+
+inline TEintrag Entpacke(std::uint64_t d) {
+  TEintrag E;
+  E.Schaetzung = (d >> Ab & 1U) != 0;
+  E.Saeule = static_cast<std::uint8_t>(d >> (Ab + 1) & 31U);
+  E.Aufwand = static_cast<std::uint8_t>(d >> (Ab + 6) & 63U);
+  E.Grenze = static_cast<std::uint8_t>(d >> (Ab + 12) & 3U);
+  if (E.Schaetzung) {
+    E.Wert = static_cast<std::int16_t>(static_cast<std::uint16_t>(d >> (Ab + 14)));
+  } else {
+    E.Unten = static_cast<std::int8_t>(static_cast<std::uint8_t>(d >> (Ab + 14)));
+    E.Oben = static_cast<std::int8_t>(static_cast<std::uint8_t>(d >> (Ab + 22)));
+  }
+  return E;
+}
+}  // namespace tabelle_detail
+
 class TLoesertabelle {
  public:
   // At least 2 MiB, see above.
@@ -61,7 +108,9 @@ class TLoesertabelle {
     TPlatz Platz[PlaetzeProFach];
   };
 
-  TFach& Fach(const TSchluessel& S) const;
+  TFach& Fach(const TSchluessel& S) const {
+    return Faecher_[tabelle_detail::Streuwert(S) & (Anzahl_ - 1)];
+  }
 
   struct TFreigabe {
     void operator()(TFach* f) const { std::free(f); }  // TFach is trivially destructible
@@ -69,3 +118,17 @@ class TLoesertabelle {
   std::unique_ptr<TFach[], TFreigabe> Faecher_;
   std::size_t Anzahl_ = 0;  // a power of two
 };
+
+inline bool TLoesertabelle::Lies(const TSchluessel& S, TEintrag& E) const {
+  namespace t = tabelle_detail;
+  const std::uint64_t Streu = t::Streuwert(S);
+  const t::TGespeichert G = t::Gespeichert(S, Streu);
+  for (const TPlatz& P : Faecher_[Streu & (Anzahl_ - 1)].Platz) {
+    const std::uint64_t d = P.Daten.load(std::memory_order_relaxed);
+    const std::uint64_t g = P.Gemischt.load(std::memory_order_relaxed);
+    if ((g ^ d) != G.Gemischt || (d & (t::Schluesselmaske | t::Belegt)) != G.Daten) continue;
+    E = t::Entpacke(d);
+    return true;
+  }
+  return false;
+}
