@@ -131,6 +131,17 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   if (MitTabelle && (Zuege & (Zuege - 1)) != 0)
     if (const unsigned e = Eigensymmetrien(P, K); e != 0) Zuege = OhneSpiegelbilder(Zuege, e);
 
+  // A move found to cut before any child is searched: the entry keeps it, so that the next
+  // visit ends at the parent's look-up of this entry, without the children's.
+  const auto Schnitt = [&](int Wert, TBits Feld) {
+    if (MitTabelle) {
+      TEintrag E = Alt;
+      E.Unten = static_cast<std::int8_t>(std::max<int>(E.Unten, Wert));
+      E.Saeule = Saeulenbild[K.Symmetrie][SaeuleVon(std::countr_zero(Feld))];
+      Tabelle_.Schreibe(K.Schluessel, E);
+    }
+    return Wert;
+  };
   TKandidat Liste[Saeulen];
   int n = 0;
   // Where all children are looked up, their keys come first, and all their entries are
@@ -160,7 +171,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     if (Leerzahl >= VorschauAbLeer) {
       TEintrag E;
       if (Tabelle_.Lies(Liste[n].Kind.Schluessel, E) && !E.Schaetzung) {
-        if (-E.Oben >= beta) return -E.Oben;
+        if (-E.Oben >= beta) return Schnitt(-E.Oben, m);
         // A child proven no better than alpha only bounds the value from above: it goes
         // last and is not searched.
         if (-E.Unten <= alpha) {
@@ -171,7 +182,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       }
     }
     // A move after which the follow-up rule proves the opponent's loss decides at once.
-    if (const int g = Liste[n].Nachzug; g <= -beta) return -g;
+    if (const int g = Liste[n].Nachzug; g <= -beta) return Schnitt(-g, m);
     std::int64_t Rang;
     if (SaeuleVon(f) == Hinweis) {
       Rang = std::int64_t{1} << 40;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Positions that differ only in the colours of dead balls share a key: the minimax gives them
 // the same values, move for move, and the solver, its table filled by one of them, gives the
-// others the minimax's values.
+// others the minimax's values. What the table keeps of a solve is exact for the positions
+// that meet it later.
 #include "game/loeser_schluessel.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,26 @@ TEST(LoeserSchluessel, PositionsOfOneKeyHaveOneValueMoveForMove) {
     }
   }
   EXPECT_GT(Verglichen, 200);
+}
+
+// What a solve leaves in the table is exact, the cuts found before any child was searched
+// among it: each child of a random endgame, solved after it with the table as it was left,
+// gets the minimax's values, plies and all, and so does the position itself once more.
+TEST(LoeserSchluessel, WhatASolveLeavesInTheTableAgreesWithMinimax) {
+  std::mt19937 Zufall(31);
+  TLoeser Loeser({.Threads = 1, .Tabellengroesse = std::size_t{4} << 20});
+  for (int i = 0; i < 40; ++i) {
+    const TBrett B = Zufallsstellung(Zufall, 50 + i % 5, true);
+    Loeser.Tabelle().Leere();
+    Loeser.Loese(B, TBudget::max());
+    std::vector<TBrett> Folgen{B};
+    for (int c = 0; c < Saeulen; ++c)
+      if (HatPlatz(B, c) && !Vorbei(Fallen(B, c))) Folgen.push_back(Fallen(B, c));
+    for (const TBrett& C : Folgen) {
+      SCOPED_TRACE(Brettext(C) + " player " + std::to_string(C.AmZug));
+      EXPECT_EQ(Zugwerte(Loeser.Loese(C, TBudget::max())), Minimax(C).Zugwerte);
+    }
+  }
 }
 
 }  // namespace
