@@ -117,7 +117,7 @@ std::int64_t TLoesersuche::Rang(const TBitbrett& P, TBits m, TBits MeineDrohunge
                    (std::int64_t{Offen + Sperrt} << 24) +
                    std::min<std::uint32_t>(Historie_[b & 1][f], 0xFFFFFF);
   if (((m << 1) & MeineDrohungen) != 0) r -= std::int64_t{1} << 33;
-  if (m == Killer_[b][0] || m == Killer_[b][1]) r += std::int64_t{1} << 32;
+  if (m == Killer_[b][0] || m == Killer_[b][1]) r += std::int64_t{1} << 33;
   r -= std::int64_t{Bitzahl(Antwort)} << 26;
   if (Variante_ != 0) r ^= (f * 2654435761U + static_cast<unsigned>(Variante_)) & 0xFFFFFF;
   return r;
@@ -126,6 +126,7 @@ std::int64_t TLoesersuche::Rang(const TBitbrett& P, TBits m, TBits MeineDrohunge
 void TLoesersuche::Lerne(const TBitbrett& P, TBits m) {
   const int b = P.Baelle;
   const int Leerzahl = Felder - b;
-  Historie_[b & 1][std::countr_zero(m)] += static_cast<std::uint32_t>(Leerzahl * Leerzahl);
+  std::uint32_t& H = Historie_[b & 1][std::countr_zero(m)];
+  H = Historienzuwachs(H, Leerzahl);
   if (Killer_[b][0] != m) Killer_[b] = {m, Killer_[b][0]};
 }

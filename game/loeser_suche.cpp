@@ -23,9 +23,9 @@ constexpr int TabelleAbLeer = 4;
 constexpr int VorschauAbLeer = 8;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
-// A move that cut at a sibling (the same ball of the game) ranks as one more threat of the
+// A move that cut at a sibling (the same ball of the game) ranks as two more threats of the
 // kind on the other's parity: above the lines it keeps open, below a threat of one's own.
-constexpr int KillerRang = 32;
+constexpr int KillerRang = 33;
 // Each reply the move leaves the opponent (see Antworten) weighs as much as four lines it
 // keeps open.
 constexpr int AntwortRang = 26;
@@ -247,8 +247,8 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     if (v > alpha) {
       alpha = v;
       if (alpha >= beta) {
-        Historie_[b & 1][std::countr_zero(C.Feld)] +=
-            static_cast<std::uint32_t>(Leerzahl * Leerzahl);
+        Historie_[b & 1][std::countr_zero(C.Feld)] =
+            Historienzuwachs(Historie_[b & 1][std::countr_zero(C.Feld)], Leerzahl);
         if (Killer_[b][0] != C.Feld) Killer_[b] = {C.Feld, Killer_[b][0]};
         break;
       }

@@ -5,6 +5,7 @@
 // that nobody can complete any more).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -37,6 +38,15 @@ inline TBits Antworten(TBits Alle, TBits Feld, TBits Drohungen) {
   const TBits Zwang = Drohungen & Sp;
   if ((Zwang & (Zwang - 1)) != 0) return 0;
   return Zwang != 0 ? Zwang : Sp & ~Darunter(Drohungen);
+}
+
+// A move's history after it cut off the search at a position with Leer empty cells. A cut
+// high in the tree saves far more than one near its leaves, so the weight doubles with every
+// two empty cells, up to the most the move's rank can take, where the sum stops too.
+inline std::uint32_t Historienzuwachs(std::uint32_t Historie, int Leer) {
+  constexpr int Stellen = 24;
+  constexpr std::uint32_t Hoechstens = (std::uint32_t{1} << Stellen) - 1;
+  return std::min(Hoechstens, Historie + (std::uint32_t{1} << std::min(Leer / 2, Stellen)));
 }
 
 // When every search of a solve stops: a cancel flag, a deadline, the flag that says the

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/brettext.h"
+#include "game/loeser_suche.h"
 #include "game/regeln.h"
 #include "tests/game/minimax.h"
 #include "tests/game/stellungen.h"
@@ -263,6 +264,21 @@ TEST(Loeser, AWinAtOnceIsKnownWhateverTheOtherMoves) {
 
 // A cancel, given before the solve starts or while it runs, ends it with nothing proven
 // on a position too hard for the moment.
+// A cut two empty cells higher weighs twice as much, and neither a nearly empty board nor a
+// long solve pushes a history past what a move's rank can hold.
+TEST(Loeser, HistoryWeighsHighCutsAndStopsAtTheRanksLimit) {
+  constexpr std::uint32_t Voll = (std::uint32_t{1} << 24) - 1;
+  struct TFall {
+    std::uint32_t Vorher;
+    int Leer;
+    std::uint32_t Nachher;
+  };
+  for (const TFall& F :
+       {TFall{0, 4, 4}, TFall{0, 5, 4}, TFall{0, 40, 1U << 20}, TFall{7, 22, 7 + (1U << 11)},
+        TFall{0, 64, Voll}, TFall{Voll - 1, 4, Voll}, TFall{Voll, 64, Voll}})
+    EXPECT_EQ(Historienzuwachs(F.Vorher, F.Leer), F.Nachher) << F.Vorher << " " << F.Leer;
+}
+
 TEST(Loeser, CancelEndsTheSolve) {
   const TBrett Eroeffnung = AusText(std::string(Felder, '0'), Spieler1);
   std::atomic<bool> Abbruch{true};
