@@ -120,7 +120,9 @@ TEST(LoeserTeilung, SharedTestsBoundTheMinimaxScore) {
 // middle: the shared tests' bounds, and a search on their table afterwards, agree with the
 // exact score one thread finds on a table of its own.
 TEST(LoeserTeilung, SharedTestsOfLargerPositionsAgreeWithOneThread) {
-  constexpr TTeilungsart Arten[] = {{2, 12, 4}, {4, 12, 1}};
+  // As the solver splits, at the root only, and two levels down, where threads that find the
+  // replies taken join a child searched whole.
+  constexpr TTeilungsart Arten[] = {{2, 12, 4}, {4, 12, 1}, {3, 12, 2}};
   std::mt19937 Zufall(1126);
   for (const TTeilungsart& Art : Arten) {
     for (int i = 0; i < 8; ++i) {
