@@ -37,7 +37,7 @@ struct TKandidat {
   // For a child whose entry proves that it fails low: the bound it gives, without a search.
   int Schranke;
   TBits Seine;  // the empty cells that complete a line of the child's opponent
-  int Nachzug;  // the child's Nachzuggrenze, or TLoesersuche::Unbekannt
+  int Nachzug;  // the child's Nachzuggrenze, or NachzugUnbekannt
 };
 
 // Along the lines through the cell m of the mover's next ball: the threats it makes (Neu),
@@ -64,6 +64,28 @@ TLinienbild Linienbild(TBits m, TBits Eigen, TBits Gegner) {
   return B;
 }
 
+// The rank of the mover's ball on the cell m, which no table entry names: the threats it makes,
+// those on the mover's own kind of cell thrice, then the lines it keeps open and the
+// opponent's it closes, its history (Historie) and whether it cut at a sibling (Killer), less
+// the replies it leaves the opponent. B: the lines through m (Linienbild).
+std::int64_t Zugrang(const TBitbrett& P, TBits m, TBits MeineDrohungen, TLinienbild B,
+                     std::uint32_t Historie, bool Killer, int Variante) {
+  const TBits Neu = B.Neu & ~MeineDrohungen;
+  const TBits Eigene = (P.Baelle & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
+  std::int64_t Rang = (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
+                      (std::int64_t{B.Offen + B.Sperrt} << 24) +
+                      std::min<std::uint32_t>(Historie, 0xFFFFFF);
+  // A ball right under one's own threat lets the opponent block it.
+  if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
+  if (Killer) Rang += std::int64_t{1} << KillerRang;
+  Rang -= std::int64_t{Bitzahl(Antworten(P.Alle, m, (MeineDrohungen | Neu) & ~m))} << AntwortRang;
+  if (Variante != 0) {
+    const int f = std::countr_zero(m);
+    Rang ^= (f * 2654435761U + static_cast<unsigned>(Variante)) & 0xFFFFFF;
+  }
+  return Rang;
+}
+
 }  // namespace
 
 #ifndef TURMELO_LOESERSUCHE_V3  // once, in the plain build
@@ -75,17 +97,19 @@ int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& St
   const TBits Leer = ~P.Alle;
   const TVorwissen W{.Meine = Vollender(P.Eigen) & Leer,
                      .Seine = Vollender(P.Fremd()) & Leer,
-                     .Nachzug = Unbekannt};
+                     .Nachzug = NachzugUnbekannt};
   return V3_ ? SucheV3(P, alpha, beta, nullptr, W) : Suche(P, alpha, beta, nullptr, W);
 }
 
 void TLoesersuche::Pruefe() {
-  if ((Stopp_.Abbruch != nullptr && Stopp_.Abbruch->load(std::memory_order_relaxed)) ||
-      (Stopp_.Erledigt != nullptr && Stopp_.Erledigt->load(std::memory_order_relaxed)) ||
-      (Stopp_.Genug != nullptr && Stopp_.Genug->load(std::memory_order_relaxed)) ||
-      (Stopp_.Knotengrenze != 0 && Knoten_ >= Stopp_.Knotengrenze) ||
-      std::chrono::steady_clock::now() >= Stopp_.Frist)
-    Halt_ = true;
+  if (Stopp_.Erreicht(Knoten_)) Halt_ = true;
+}
+
+std::int64_t TLoesersuche::Rang(const TBitbrett& P, TBits m, TBits MeineDrohungen) const {
+  const int b = P.Baelle;
+  return Zugrang(P, m, MeineDrohungen, Linienbild(m, P.Eigen, P.Fremd()),
+                 Historie_[b & 1][std::countr_zero(m)], m == Killer_[b][0] || m == Killer_[b][1],
+                 Variante_);
 }
 #endif
 
@@ -161,11 +185,11 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     const int f = std::countr_zero(m);
     Liste[n].Feld = m;
     Liste[n].Schranke = Unendlich;
-    Liste[n].Nachzug = Unbekannt;
+    Liste[n].Nachzug = NachzugUnbekannt;
     // The lines through the cell, and the follow-up rule's bound for the child, before its
     // entry is read: meanwhile the entry, fetched above, arrives.
-    auto [Neu, Offen, Sperrt] = Linienbild(m, P.Eigen, Gegner);
-    Liste[n].Seine = (MeineDrohungen | Neu) & ~m;
+    const TLinienbild B = Linienbild(m, P.Eigen, Gegner);
+    Liste[n].Seine = (MeineDrohungen | B.Neu) & ~m;
     if (const TBitbrett Kind = P.Nach(m); (SeineDrohungen & Spielbar(Kind.Alle)) == 0)
       Liste[n].Nachzug = Nachzuggrenze(Kind, SeineDrohungen & ~m, Liste[n].Seine);
     if (Leerzahl >= VorschauAbLeer) {
@@ -183,23 +207,10 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     // A move after which the follow-up rule proves the opponent's loss decides at once.
     if (const int g = Liste[n].Nachzug; g <= -beta) return Schnitt(-g, m);
-    std::int64_t Rang;
-    if (SaeuleVon(f) == Hinweis) {
-      Rang = std::int64_t{1} << 40;
-    } else {
-      Neu &= ~MeineDrohungen;
-      const TBits Eigene = (b & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
-      Rang = (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
-             (std::int64_t{Offen + Sperrt} << 24) +
-             std::min<std::uint32_t>(Historie_[b & 1][f], 0xFFFFFF);
-      // A ball right under one's own threat lets the opponent block it.
-      if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
-      if (m == Killer_[b][0] || m == Killer_[b][1]) Rang += std::int64_t{1} << KillerRang;
-      Rang -= std::int64_t{Bitzahl(Antworten(P.Alle, m, (MeineDrohungen | Neu) & ~m))}
-              << AntwortRang;
-      if (Variante_ != 0) Rang ^= (f * 2654435761U + static_cast<unsigned>(Variante_)) & 0xFFFFFF;
-    }
-    Liste[n].Rang = Rang;
+    Liste[n].Rang = SaeuleVon(f) == Hinweis
+                        ? std::int64_t{1} << 40
+                        : Zugrang(P, m, MeineDrohungen, B, Historie_[b & 1][f],
+                                  m == Killer_[b][0] || m == Killer_[b][1], Variante_);
   }
   // By rank, the highest first, equal ones in their order: each rank with its index below
   // it (every rank but the lowest lies well within 2^56), sorted.
@@ -247,9 +258,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     if (v > alpha) {
       alpha = v;
       if (alpha >= beta) {
-        Historie_[b & 1][std::countr_zero(C.Feld)] =
-            Historienzuwachs(Historie_[b & 1][std::countr_zero(C.Feld)], Leerzahl);
-        if (Killer_[b][0] != C.Feld) Killer_[b] = {C.Feld, Killer_[b][0]};
+        Lerne(P, C.Feld);
         break;
       }
     }

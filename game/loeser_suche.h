@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 
@@ -57,6 +58,16 @@ struct TStopp {
   const std::atomic<bool>* Erledigt = nullptr;
   const std::atomic<bool>* Genug = nullptr;  // the position's value is proven, nothing more wanted
   std::uint64_t Knotengrenze = 0;            // nodes of one thread's searches, 0 for no limit
+
+  // Whether a search that has visited Knoten nodes stops here.
+  bool Erreicht(std::uint64_t Knoten) const {
+    const auto Gesetzt = [](const std::atomic<bool>* f) {
+      return f != nullptr && f->load(std::memory_order_relaxed);
+    };
+    return Gesetzt(Abbruch) || Gesetzt(Erledigt) || Gesetzt(Genug) ||
+           (Knotengrenze != 0 && Knoten >= Knotengrenze) ||
+           std::chrono::steady_clock::now() >= Frist;
+  }
 };
 
 // The builds of the search: one for any processor, and one for x86-64 processors with
@@ -78,24 +89,28 @@ class TLoesersuche {
   bool Angehalten() const { return Halt_; }
   std::uint64_t Knoten() const { return Knoten_; }
 
-  // For the top of a test's tree that the threads share (loeser_knoten.cpp): the rank this
-  // search would give the move at P by what it has learnt, and a move that cut off there,
-  // learnt as the search learns its own.
+  // As the search ranks the move m at P without a table entry, by what it has learnt, and
+  // learns a move that cut off there; the top of a test's tree that the threads share
+  // (loeser_knoten.cpp) orders and learns so too.
   std::int64_t Rang(const TBitbrett& P, TBits m, TBits MeineDrohungen) const;
-  void Lerne(const TBitbrett& P, TBits m);
+  void Lerne(const TBitbrett& P, TBits m) {
+    const int b = P.Baelle;
+    std::uint32_t& H = Historie_[b & 1][std::countr_zero(m)];
+    H = Historienzuwachs(H, Felder - b);
+    if (Killer_[b][0] != m) Killer_[b] = {m, Killer_[b][0]};
+  }
   // A node opened outside the search (a shared node below the root) counts as visited.
   void Zaehle() { ++Knoten_; }
 
  private:
   // What the parent knows of a position before its search: the empty cells that complete a
   // line of the mover's and of the opponent's, and the follow-up rule's bound (Nachzuggrenze)
-  // or Unbekannt.
+  // or NachzugUnbekannt.
   struct TVorwissen {
     TBits Meine = 0;
     TBits Seine = 0;
     int Nachzug = 0;
   };
-  static constexpr int Unbekannt = NachzugUnbekannt;
   // Vorab: the position's key if the caller has found it already.
   int Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab, const TVorwissen& W);
   // The same, built for x86-64-v3 in loeser_suche_v3.cpp, with every call made within it

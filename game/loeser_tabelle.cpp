@@ -59,7 +59,7 @@ void TLoesertabelle::Schreibe(const TSchluessel& S, const TEintrag& E) {
   for (TPlatz& P : Faecher_[Streu & (Anzahl_ - 1)].Platz) {
     const std::uint64_t d = P.Daten.load(std::memory_order_relaxed);
     const std::uint64_t g = P.Gemischt.load(std::memory_order_relaxed);
-    if ((g ^ d) == G.Gemischt && (d & (Schluesselmaske | Belegt)) == G.Daten) {
+    if (Traegt(g, d, G)) {
       Ziel = &P;
       break;
     }

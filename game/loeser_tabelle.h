@@ -68,6 +68,10 @@ struct TGespeichert {
 inline TGespeichert Gespeichert(const TSchluessel& S, std::uint64_t Streu) {
   return {(Streu >> Bucketbits) | (S.Hoch << (64 - Bucketbits)), (S.Hoch >> Bucketbits) | Belegt};
 }
+// Whether the slot's words g and d hold the key stored as G.
+inline bool Traegt(std::uint64_t g, std::uint64_t d, const TGespeichert& G) {
+  return (g ^ d) == G.Gemischt && (d & (Schluesselmaske | Belegt)) == G.Daten;
+}
 
 inline TEintrag Entpacke(std::uint64_t d) {
   TEintrag E;
@@ -126,7 +130,7 @@ inline bool TLoesertabelle::Lies(const TSchluessel& S, TEintrag& E) const {
   for (const TPlatz& P : Faecher_[Streu & (Anzahl_ - 1)].Platz) {
     const std::uint64_t d = P.Daten.load(std::memory_order_relaxed);
     const std::uint64_t g = P.Gemischt.load(std::memory_order_relaxed);
-    if ((g ^ d) != G.Gemischt || (d & (t::Schluesselmaske | t::Belegt)) != G.Daten) continue;
+    if (!t::Traegt(g, d, G)) continue;
     E = t::Entpacke(d);
     return true;
   }

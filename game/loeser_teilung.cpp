@@ -9,15 +9,6 @@
 namespace loeserwurzel {
 namespace {
 
-// Whether the solve is cancelled, out of time, settled, or the thread out of nodes: checked at
-// each node of the shared top, where no search looks at the clock and the flags.
-bool Gestoppt(const TStopp& St, const TLoesersuche& S) {
-  return (St.Abbruch != nullptr && St.Abbruch->load()) ||
-         (St.Genug != nullptr && St.Genug->load()) ||
-         (St.Knotengrenze != 0 && S.Knoten() >= St.Knotengrenze) ||
-         std::chrono::steady_clock::now() >= St.Frist;
-}
-
 // Whether R lies on the way from the test's root down to Ort.
 bool Unter(const TKnoten* Ort, const TKnoten& R) {
   for (; Ort != nullptr; Ort = Ort->Eltern)
@@ -77,7 +68,9 @@ TTeilung::TAus TTeilung::Im(TFaden& F, TKnoten& R, int& Wert, const TStopp& St,
       Aus = TAus::Zwecklos;
       break;
     }
-    if (Gestoppt(St, *F.Sucher)) break;
+    // Cancelled, out of time, settled, or the thread out of nodes: no search here looks at
+    // the clock and the flags.
+    if (St.Erreicht(F.Sucher->Knoten())) break;
     // Nothing on the way down to here is settled: a search from here is of use.
     F.Zwecklos.store(false);
     if (!R.Erweitert) {
