@@ -61,6 +61,46 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
   return S;
 }
 
+// The follow-up where the mover's threat at height 2 (Drohung) stands over the playable cell
+// at height 1 of a column (c): Unendlich unless a column whose playable cell at height 1 lies
+// under a threat of the opponent's (e) proves a bound with it.
+//
+// The opponent never plays under the mover's threat. A ball of the mover's there lets the
+// opponent block on top (the mover must block a threat of the opponent's above, if any), and
+// the top cell is left: the mover's ball on it hands the opponent the move, one cell too many
+// for the follow-up. The opponent answers it in e, with his ball at height 1 under his own
+// threat: the mover must block on top, the opponent takes the top cell, and the mover is to
+// move again, both columns full. So the mover gets c's cells at heights 1 and 3 and e's at
+// height 2, the opponent the others; e's cell at height 1 counts for the mover too, who may
+// play it as a line's last. The other columns are closed and paired as without c and e
+// (Sperren), their pairs even. Every cell the opponent gets is his answer as soon as it is
+// playable, so a line of the mover's that could force another answer lies within the
+// mover's cells: with none there, nor one completed on a lowest closed cell, the follow-up
+// holds, and the bounds are those of Nachzuggrenze.
+inline int Tauschgrenze(const TBitbrett& P, TBits SeineDrohungen, TBits Drohung) {
+  const TBits Sp = Spielbar(P.Alle);
+  const TBits c1 = Drohung >> 1;
+  if ((Drohung & (Drohung - 1)) != 0 || (c1 & Sp & Hoehe1) == 0 || (Drohung & SeineDrohungen) != 0)
+    return Unendlich;
+  for (TBits Wahl = Darunter(SeineDrohungen) & Sp & Hoehe1; Wahl != 0; Wahl &= Wahl - 1) {
+    const TBits e1 = Wahl & (~Wahl + 1);
+    const TBits Tausch = SaeulenDer(c1 | e1);
+    const TSperren S = Sperren(P.Alle | Tausch, SeineDrohungen);
+    if (UngeradeViele(S.Paare)) continue;
+    const TBits Geschlossen = UndDarueber(S.Zellen);
+    const TBits Zutritt = (Geschlossen & ~((Geschlossen << 1) & ~Boden)) | S.Vorbehalt;
+    const TBits Offen = ~P.Alle & ~Geschlossen & ~Tausch;
+    const TBits Mein =
+        P.Eigen | (Offen & GeradeHoehe) | (S.Paare ^ S.Vorbehalt) | c1 | c1 << 2 | e1 | e1 << 1;
+    if (VollendetAuf(Zutritt, Mein) || HatLinieIn(Mein)) continue;
+    if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
+    const TBits Seine =
+        P.Fremd() | S.Vorbehalt | (Offen & ~GeradeHoehe & ~S.Paare) | Drohung | e1 | e1 << 2;
+    return HatLinieIn(Seine) ? -SiegMit(Felder) : 0;
+  }
+  return Unendlich;
+}
+
 // An upper bound on the score of the player to move, who cannot win at once; Unendlich if
 // the rule says nothing. SeineDrohungen: the empty cells that would complete a line of the
 // opponent.
@@ -80,7 +120,7 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
 // the opponent's own lines may still refute them (see AllesWiderlegt); MitWiderlegung: try.
 // MeineDrohungen: the empty cells that would complete a line of the mover's.
 inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDrohungen,
-                         bool MitWiderlegung = true) {
+                         bool MitWiderlegung = true, bool MitTausch = true) {
   const TBits Leer = ~P.Alle;
   const TSperren S = Sperren(P.Alle, SeineDrohungen);
   if (UngeradeViele(S.Paare)) return Paarungsgrenze(P, MeineDrohungen, SeineDrohungen);
@@ -96,8 +136,9 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDr
   // pairs nor Zutritt refute it (it has one empty cell), nor a line of the opponent's, which
   // would need all its empty cells below that one (none is complete), so just one, under the
   // opponent's balls: a threat of his below it. The pairing rule then says nothing either.
-  if ((MeineDrohungen & (N.Erreichbar | Zutritt) & ~Darueber(SeineDrohungen)) != 0)
-    return Unendlich;
+  if (const TBits Offen = MeineDrohungen & (N.Erreichbar | Zutritt) & ~Darueber(SeineDrohungen);
+      Offen != 0)
+    return MitTausch ? Tauschgrenze(P, SeineDrohungen, Offen) : Unendlich;
   if ((VollendetAuf(Zutritt, N.Erreichbar) || HatLinieIn(N.Erreichbar)) &&
       (!MitWiderlegung ||
        !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))
