@@ -32,15 +32,15 @@ struct TSperren {
 // the playable cell at height 1. Over an empty column, a threat at height 2 closes it from
 // height 1 and leaves the bottom cell, which joins the pairs. The opponent closes such columns
 // only where the pairs are an odd number otherwise, and an odd number of them, to make the
-// pairs even.
-inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
+// pairs even. Extra: further cells that join the pairs.
+inline TSperren Sperren(TBits Alle, TBits SeineDrohungen, TBits Extra = 0) {
   const TBits Leer = ~Alle;
   const TBits Sp = Spielbar(Alle);
   const TBits Ungerade = Sp & ~GeradeHoehe;  // of the columns of an odd fill
   const TBits Unter = Darunter(SeineDrohungen) & Leer;
   TSperren S;
   S.Zellen = Unter & (GeradeHoehe | (Ungerade & Hoehe1));
-  S.Paare = Ungerade & ~UndDarueber(S.Zellen);
+  S.Paare = (Ungerade & ~UndDarueber(S.Zellen)) | Extra;
   if (UngeradeViele(S.Paare)) {
     TBits Wahl = Unter & Hoehe1 & ((Sp & Boden) << 1) & ~(S.Zellen << 1);
     if (!UngeradeViele(Wahl)) Wahl &= Wahl - 1;  // one fewer to make the pairs even
@@ -61,9 +61,9 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
   return S;
 }
 
-// The follow-up where the mover's threat at height 2 (Drohung) stands over the playable cell
-// at height 1 of a column (c): Unendlich unless a column whose playable cell at height 1 lies
-// under a threat of the opponent's (e) proves a bound with it.
+// The follow-up where the mover's threat at height 2 (Drohung) stands over the empty cell at
+// height 1 of a column (c): Unendlich unless a column whose playable cell at height 1 lies
+// under a threat of the opponent's (e) proves a bound with it. MitWiderlegung as there.
 //
 // The opponent never plays under the mover's threat. A ball of the mover's there lets the
 // opponent block on top (the mover must block a threat of the opponent's above, if any), and
@@ -72,31 +72,43 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen) {
 // threat: the mover must block on top, the opponent takes the top cell, and the mover is to
 // move again, both columns full. So the mover gets c's cells at heights 1 and 3 and e's at
 // height 2, the opponent the others; e's cell at height 1 counts for the mover too, who may
-// play it as a line's last. The other columns are closed and paired as without c and e
-// (Sperren), their pairs even. Every cell the opponent gets is his answer as soon as it is
+// play it as a line's last. c's bottom cell, if empty, joins the pairs: once it is full,
+// either player's ball, c is as above. The other columns are closed and paired as without c
+// and e (Sperren), the pairs even. Every cell the opponent gets is his answer as soon as it is
 // playable, so a line of the mover's that could force another answer lies within the
-// mover's cells: with none there, nor one completed on a lowest closed cell, the follow-up
-// holds, and the bounds are those of Nachzuggrenze.
-inline int Tauschgrenze(const TBitbrett& P, TBits SeineDrohungen, TBits Drohung) {
+// mover's cells: with none there, nor one completed on a lowest closed cell, or all such
+// refuted as in Nachzuggrenze (the opponent's cells in c and e are filled before the cells
+// above them), the follow-up holds, and the bounds are those of Nachzuggrenze.
+inline int Tauschgrenze(const TBitbrett& P, TBits SeineDrohungen, TBits Drohung,
+                        bool MitWiderlegung = true) {
+  const TBits Leer = ~P.Alle;
   const TBits Sp = Spielbar(P.Alle);
   const TBits c1 = Drohung >> 1;
-  if ((Drohung & (Drohung - 1)) != 0 || (c1 & Sp & Hoehe1) == 0 || (Drohung & SeineDrohungen) != 0)
+  const TBits c0 = Darunter(c1) & Leer;
+  if ((Drohung & (Drohung - 1)) != 0 || (c1 & Leer & Hoehe1) == 0 ||
+      (Drohung & SeineDrohungen) != 0)
     return Unendlich;
   for (TBits Wahl = Darunter(SeineDrohungen) & Sp & Hoehe1; Wahl != 0; Wahl &= Wahl - 1) {
     const TBits e1 = Wahl & (~Wahl + 1);
     const TBits Tausch = SaeulenDer(c1 | e1);
-    const TSperren S = Sperren(P.Alle | Tausch, SeineDrohungen);
+    const TSperren S = Sperren(P.Alle | Tausch, SeineDrohungen, c0);
     if (UngeradeViele(S.Paare)) continue;
     const TBits Geschlossen = UndDarueber(S.Zellen);
     const TBits Zutritt = (Geschlossen & ~((Geschlossen << 1) & ~Boden)) | S.Vorbehalt;
-    const TBits Offen = ~P.Alle & ~Geschlossen & ~Tausch;
+    const TBits Offen = Leer & ~Geschlossen & ~Tausch;
     const TBits Mein =
         P.Eigen | (Offen & GeradeHoehe) | (S.Paare ^ S.Vorbehalt) | c1 | c1 << 2 | e1 | e1 << 1;
-    if (VollendetAuf(Zutritt, Mein) || HatLinieIn(Mein)) continue;
+    TNachzug N{.Erreichbar = Mein,
+               .Seine = P.Fremd() | S.Vorbehalt | (Offen & ~GeradeHoehe & ~S.Paare) | Drohung | e1 |
+                        e1 << 2,
+               .Zutritt = Zutritt,
+               .Leer = Leer,
+               .Paare = S.Paare};
+    if ((VollendetAuf(Zutritt, Mein) || HatLinieIn(Mein)) &&
+        (!MitWiderlegung || !AllesWiderlegt(N, Sp & GeradeHoehe & ~Geschlossen & ~S.Paare)))
+      continue;
     if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
-    const TBits Seine =
-        P.Fremd() | S.Vorbehalt | (Offen & ~GeradeHoehe & ~S.Paare) | Drohung | e1 | e1 << 2;
-    return HatLinieIn(Seine) ? -SiegMit(Felder) : 0;
+    return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
   }
   return Unendlich;
 }
@@ -118,6 +130,7 @@ inline int Tauschgrenze(const TBitbrett& P, TBits SeineDrohungen, TBits Drohung)
 // mover must play into a closed column; without, if the opponent's balls and the cells at
 // odd heights he surely gets make a line. Where lines of the mover's remain, side pairs and
 // the opponent's own lines may still refute them (see AllesWiderlegt); MitWiderlegung: try.
+// MitTausch: where a threat of the mover's breaks the follow-up, try Tauschgrenze.
 // MeineDrohungen: the empty cells that would complete a line of the mover's.
 inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDrohungen,
                          bool MitWiderlegung = true, bool MitTausch = true) {
@@ -135,14 +148,20 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDr
   // A line of the mover's that lacks one ball, on a cell he may get, stays open: neither
   // pairs nor Zutritt refute it (it has one empty cell), nor a line of the opponent's, which
   // would need all its empty cells below that one (none is complete), so just one, under the
-  // opponent's balls: a threat of his below it. The pairing rule then says nothing either.
-  if (const TBits Offen = MeineDrohungen & (N.Erreichbar | Zutritt) & ~Darueber(SeineDrohungen);
-      Offen != 0)
-    return MitTausch ? Tauschgrenze(P, SeineDrohungen, Offen) : Unendlich;
+  // opponent's balls: a threat of his below it. The pairing rule then says nothing either,
+  // but the exchange may (Tauschgrenze).
+  const TBits Offen = N.Erreichbar | Zutritt;
+  if (const TBits Drohung = MeineDrohungen & Offen & ~Darueber(SeineDrohungen); Drohung != 0)
+    return MitTausch ? Tauschgrenze(P, SeineDrohungen, Drohung, MitWiderlegung) : Unendlich;
   if ((VollendetAuf(Zutritt, N.Erreichbar) || HatLinieIn(N.Erreichbar)) &&
       (!MitWiderlegung ||
-       !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare)))
-    return Paarungsgrenze(P, MeineDrohungen, SeineDrohungen);
+       !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare))) {
+    const int g = Paarungsgrenze(P, MeineDrohungen, SeineDrohungen);
+    if (g != Unendlich || !MitTausch || MeineDrohungen != 0) return g;
+    // The mover's threats not named: found here, for the same bound.
+    const TBits Drohung = Vollender(P.Eigen) & ~P.Alle & Offen & ~Darueber(SeineDrohungen);
+    return Drohung != 0 ? Tauschgrenze(P, SeineDrohungen, Drohung, MitWiderlegung) : g;
+  }
   if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
   return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
 }
