@@ -63,7 +63,7 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen, TBits Extra = 0) {
 
 // The follow-up where the mover's threat at height 2 (Drohung) stands over the empty cell at
 // height 1 of a column (c): Unendlich unless a column whose playable cell at height 1 lies
-// under a threat of the opponent's (e) proves a bound with it. MitWiderlegung as there.
+// under a threat of the opponent's (e) proves a bound with it.
 //
 // The opponent never plays under the mover's threat. A ball of the mover's there lets the
 // opponent block on top (the mover must block a threat of the opponent's above, if any), and
@@ -71,16 +71,15 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen, TBits Extra = 0) {
 // for the follow-up. The opponent answers it in e, with his ball at height 1 under his own
 // threat: the mover must block on top, the opponent takes the top cell, and the mover is to
 // move again, both columns full. So the mover gets c's cells at heights 1 and 3 and e's at
-// height 2, the opponent the others; e's cell at height 1 counts for the mover too, who may
-// play it as a line's last. c's bottom cell, if empty, joins the pairs: once it is full,
+// height 2, the opponent the others; e's cell at height 1 the mover plays only as a line's
+// last, as a lowest closed cell. c's bottom cell, if empty, joins the pairs: once it is full,
 // either player's ball, c is as above. The other columns are closed and paired as without c
-// and e (Sperren), the pairs even. Every cell the opponent gets is his answer as soon as it is
-// playable, so a line of the mover's that could force another answer lies within the
-// mover's cells: with none there, nor one completed on a lowest closed cell, or all such
-// refuted as in Nachzuggrenze (the opponent's cells in c and e are filled before the cells
-// above them), the follow-up holds, and the bounds are those of Nachzuggrenze.
-inline int Tauschgrenze(const TBitbrett& P, TBits SeineDrohungen, TBits Drohung,
-                        bool MitWiderlegung = true) {
+// and e (Sperren), the pairs even. Every cell the opponent gets is his answer as soon as it
+// is playable, so a line of the mover's that could force another answer lies within the
+// mover's cells: with none there, nor one completed on a lowest closed cell, the follow-up
+// holds, and the bounds are those of Nachzuggrenze. (Refuting the lines left, as there, saves
+// few nodes for its cost.) Not inlined: the search around it runs faster without its code.
+[[gnu::noinline]] inline int Tauschgrenze(const TBitbrett& P, TBits SeineDrohungen, TBits Drohung) {
   const TBits Leer = ~P.Alle;
   const TBits Sp = Spielbar(P.Alle);
   const TBits c1 = Drohung >> 1;
@@ -94,21 +93,15 @@ inline int Tauschgrenze(const TBitbrett& P, TBits SeineDrohungen, TBits Drohung,
     const TSperren S = Sperren(P.Alle | Tausch, SeineDrohungen, c0);
     if (UngeradeViele(S.Paare)) continue;
     const TBits Geschlossen = UndDarueber(S.Zellen);
-    const TBits Zutritt = (Geschlossen & ~((Geschlossen << 1) & ~Boden)) | S.Vorbehalt;
+    const TBits Zutritt = (Geschlossen & ~((Geschlossen << 1) & ~Boden)) | S.Vorbehalt | e1;
     const TBits Offen = Leer & ~Geschlossen & ~Tausch;
     const TBits Mein =
-        P.Eigen | (Offen & GeradeHoehe) | (S.Paare ^ S.Vorbehalt) | c1 | c1 << 2 | e1 | e1 << 1;
-    TNachzug N{.Erreichbar = Mein,
-               .Seine = P.Fremd() | S.Vorbehalt | (Offen & ~GeradeHoehe & ~S.Paare) | Drohung | e1 |
-                        e1 << 2,
-               .Zutritt = Zutritt,
-               .Leer = Leer,
-               .Paare = S.Paare};
-    if ((VollendetAuf(Zutritt, Mein) || HatLinieIn(Mein)) &&
-        (!MitWiderlegung || !AllesWiderlegt(N, Sp & GeradeHoehe & ~Geschlossen & ~S.Paare)))
-      continue;
+        P.Eigen | (Offen & GeradeHoehe) | (S.Paare ^ S.Vorbehalt) | c1 | c1 << 2 | e1 << 1;
+    if (VollendetAuf(Zutritt, Mein) || HatLinieIn(Mein)) continue;
     if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
-    return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
+    const TBits Seine =
+        P.Fremd() | S.Vorbehalt | (Offen & ~GeradeHoehe & ~S.Paare) | Drohung | e1 | e1 << 2;
+    return HatLinieIn(Seine) ? -SiegMit(Felder) : 0;
   }
   return Unendlich;
 }
@@ -152,7 +145,7 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDr
   // but the exchange may (Tauschgrenze).
   const TBits Offen = N.Erreichbar | Zutritt;
   if (const TBits Drohung = MeineDrohungen & Offen & ~Darueber(SeineDrohungen); Drohung != 0)
-    return MitTausch ? Tauschgrenze(P, SeineDrohungen, Drohung, MitWiderlegung) : Unendlich;
+    return MitTausch ? Tauschgrenze(P, SeineDrohungen, Drohung) : Unendlich;
   if ((VollendetAuf(Zutritt, N.Erreichbar) || HatLinieIn(N.Erreichbar)) &&
       (!MitWiderlegung ||
        !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare))) {
@@ -160,7 +153,7 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDr
     if (g != Unendlich || !MitTausch || MeineDrohungen != 0) return g;
     // The mover's threats not named: found here, for the same bound.
     const TBits Drohung = Vollender(P.Eigen) & ~P.Alle & Offen & ~Darueber(SeineDrohungen);
-    return Drohung != 0 ? Tauschgrenze(P, SeineDrohungen, Drohung, MitWiderlegung) : g;
+    return Drohung != 0 ? Tauschgrenze(P, SeineDrohungen, Drohung) : g;
   }
   if (Geschlossen != 0) return -SiegMit(Felder - Bitzahl(Geschlossen) + 2);
   return HatLinieIn(N.Seine) ? -SiegMit(Felder) : 0;
