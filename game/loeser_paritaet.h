@@ -150,8 +150,11 @@ inline int Nachzuggrenze(const TBitbrett& P, TBits MeineDrohungen, TBits SeineDr
       (!MitWiderlegung ||
        !AllesWiderlegt(N, Spielbar(P.Alle) & GeradeHoehe & ~Geschlossen & ~S.Paare))) {
     const int g = Paarungsgrenze(P, MeineDrohungen, SeineDrohungen);
-    if (g != Unendlich || !MitTausch || MeineDrohungen != 0) return g;
-    // The mover's threats not named: found here, for the same bound.
+    // The mover's threats not named: found here, for the same bound, where the exchange has a
+    // column of the opponent's to answer in.
+    if (g != Unendlich || !MitTausch || MeineDrohungen != 0 ||
+        (Darunter(SeineDrohungen) & Spielbar(P.Alle) & Hoehe1) == 0)
+      return g;
     const TBits Drohung = Vollender(P.Eigen) & ~P.Alle & Offen & ~Darueber(SeineDrohungen);
     return Drohung != 0 ? Tauschgrenze(P, SeineDrohungen, Drohung) : g;
   }
