@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tasks of a solve's root: one a move, taken by the threads in turn. A thread that finds
-// none left joins a test that another runs for its task (see loeser_teilung.h); a test of a
-// move expected to win, whose every reply must fail, is joined before any other task is
-// taken. And what the moves' proven bounds say together of the position.
+// The tasks of a solve's root: one a move, taken by the threads in turn. A thread joins a test
+// that another runs for its task (see loeser_teilung.h) before it takes a task of its own, so
+// that the threads test one move after another, all of them together; a test of a move
+// expected to win, whose every reply must fail, is joined before any other. And what the
+// moves' proven bounds say together of the position.
 #pragma once
 
 #include <atomic>
