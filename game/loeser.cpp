@@ -206,6 +206,7 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
         Ph1.Reihe[i]->Erledigt = true;
       }
     if (!Ph1.Reihe.empty()) Ph1.Reihe.front()->SiegZuerst = Ph1.Reihe.front()->Vorab = true;
+    Ph1.Gemeinsam = true;
     Verteile(Ph1, &Wertbeitrag, Sucher, Tabelle_, P, Erste);
     for (TAufgabe* A : Ph1.Reihe) A->Remis = nullptr;
   }
