@@ -182,7 +182,9 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   });
 
   std::vector<TLoesersuche> Sucher;
-  for (int t = 0; t < std::max(1, Einstellung_.Threads); ++t) Sucher.emplace_back(Tabelle_, t);
+  // Every thread orders the moves alike: an order of its own (a Variante) would mix up what its
+  // history has learnt, and its searches would need more nodes; the shared tops split the work.
+  for (int t = 0; t < std::max(1, Einstellung_.Threads); ++t) Sucher.emplace_back(Tabelle_, 0);
   TStopp Erste = Gesamt;
   Erste.Genug = &Genug;
   if (Einstellung_.AlleZuege) {
@@ -204,6 +206,7 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
         Ph1.Reihe[i]->Erledigt = true;
       }
     if (!Ph1.Reihe.empty()) Ph1.Reihe.front()->SiegZuerst = Ph1.Reihe.front()->Vorab = true;
+    Ph1.Gemeinsam = true;
     Verteile(Ph1, &Wertbeitrag, Sucher, Tabelle_, P, Erste);
     for (TAufgabe* A : Ph1.Reihe) A->Remis = nullptr;
   }

@@ -32,7 +32,11 @@ struct TWahl {
 };
 
 // A test expected to pass first, and the task whose first test all threads share, taken or
-// else waited for; then the first task nobody has taken; then the first test running.
+// else waited for; then the first task nobody has taken and the first test running, in the
+// phase's turn (Gemeinsam: the test first). Moves in different columns commute, so the root's
+// moves soon lead to the same positions: tested one after another, the later finds the entries
+// the earlier left in the table, where two tests side by side would each search those
+// positions themselves.
 TWahl Naechstes(const TPhase& Ph) {
   TWahl W;
   TKnoten* Laufend = nullptr;
@@ -45,8 +49,8 @@ TWahl Naechstes(const TPhase& Ph) {
     if (T != nullptr && Laufend == nullptr) Laufend = T;
     W.Warten = true;
   }
+  if (Laufend != nullptr && (Ph.Gemeinsam || W.Eigen == nullptr)) return {.Test = Laufend};
   if (W.Eigen != nullptr) return {.Eigen = W.Eigen};
-  if (Laufend != nullptr) return {.Test = Laufend};
   return W;
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tasks of a solve's root: one a move, taken by the threads in turn. A thread that finds
-// none left joins a test that another runs for its task (see loeser_teilung.h); a test of a
-// move expected to win, whose every reply must fail, is joined before any other task is
-// taken. And what the moves' proven bounds say together of the position.
+// none left joins a test that another runs for its task (see loeser_teilung.h); for the
+// position's value alone it joins one before it takes a task of its own, so that the threads
+// test one move after another, all of them together. A test of a move expected to win, whose
+// every reply must fail, is joined before any other task is taken. And what the moves' proven
+// bounds say together of the position.
 #pragma once
 
 #include <atomic>
@@ -39,6 +41,9 @@ struct TAufgabe {
 
 struct TPhase {
   std::vector<TAufgabe*> Reihe;  // in the order to take them
+  // A thread joins a test running before it takes a task of its own. Not where each move's
+  // value is wanted: a move lost at once would wait behind every costly test before it.
+  bool Gemeinsam = false;
 };
 
 // What the work on a task asks: a test of the position after the task's move, by the thread
