@@ -58,11 +58,11 @@ int Gewicht(int i) {
 int Wert(TLoesertabelle& T, const TBitbrett& P, std::uint64_t Knoten) {
   TStopp Stopp;
   Stopp.Knotengrenze = Knoten;
-  TLoesersuche Sieg(T, 0);
+  TLoesersuche Sieg(T);
   const int r = Sieg.Wert(P, 0, 1, Stopp);
   if (Sieg.Angehalten()) return -1;
   if (r >= 1) return 2;
-  TLoesersuche Remis(T, 0);
+  TLoesersuche Remis(T);
   const int s = Remis.Wert(P, -1, 0, Stopp);
   if (Remis.Angehalten()) return -1;
   return s >= 0 ? 1 : 0;

@@ -182,9 +182,9 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   });
 
   std::vector<TLoesersuche> Sucher;
-  // Every thread orders the moves alike: an order of its own (a Variante) would mix up what its
-  // history has learnt, and its searches would need more nodes; the shared tops split the work.
-  for (int t = 0; t < std::max(1, Einstellung_.Threads); ++t) Sucher.emplace_back(Tabelle_, 0);
+  // Every thread orders the moves alike, each by its own history: the shared tops split the
+  // work, and an order of a thread's own would only make its searches need more nodes.
+  for (int t = 0; t < std::max(1, Einstellung_.Threads); ++t) Sucher.emplace_back(Tabelle_);
   TStopp Erste = Gesamt;
   Erste.Genug = &Genug;
   if (Einstellung_.AlleZuege) {

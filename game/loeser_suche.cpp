@@ -69,7 +69,7 @@ TLinienbild Linienbild(TBits m, TBits Eigen, TBits Gegner) {
 // opponent's it closes, its history (Historie) and whether it cut at a sibling (Killer), less
 // the replies it leaves the opponent. B: the lines through m (Linienbild).
 std::int64_t Zugrang(const TBitbrett& P, TBits m, TBits MeineDrohungen, TLinienbild B,
-                     std::uint32_t Historie, bool Killer, int Variante) {
+                     std::uint32_t Historie, bool Killer) {
   const TBits Neu = B.Neu & ~MeineDrohungen;
   const TBits Eigene = (P.Baelle & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
   std::int64_t Rang = (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
@@ -79,10 +79,6 @@ std::int64_t Zugrang(const TBitbrett& P, TBits m, TBits MeineDrohungen, TLinienb
   if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
   if (Killer) Rang += std::int64_t{1} << KillerRang;
   Rang -= std::int64_t{Bitzahl(Antworten(P.Alle, m, (MeineDrohungen | Neu) & ~m))} << AntwortRang;
-  if (Variante != 0) {
-    const int f = std::countr_zero(m);
-    Rang ^= (f * 2654435761U + static_cast<unsigned>(Variante)) & 0xFFFFFF;
-  }
   return Rang;
 }
 
@@ -108,8 +104,7 @@ void TLoesersuche::Pruefe() {
 std::int64_t TLoesersuche::Rang(const TBitbrett& P, TBits m, TBits MeineDrohungen) const {
   const int b = P.Baelle;
   return Zugrang(P, m, MeineDrohungen, Linienbild(m, P.Eigen, P.Fremd()),
-                 Historie_[b & 1][std::countr_zero(m)], m == Killer_[b][0] || m == Killer_[b][1],
-                 Variante_);
+                 Historie_[b & 1][std::countr_zero(m)], m == Killer_[b][0] || m == Killer_[b][1]);
 }
 #endif
 
@@ -207,10 +202,9 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     // A move after which the follow-up rule proves the opponent's loss decides at once.
     if (const int g = Liste[n].Nachzug; g <= -beta) return Schnitt(-g, m);
-    Liste[n].Rang = SaeuleVon(f) == Hinweis
-                        ? std::int64_t{1} << 40
-                        : Zugrang(P, m, MeineDrohungen, B, Historie_[b & 1][f],
-                                  m == Killer_[b][0] || m == Killer_[b][1], Variante_);
+    Liste[n].Rang = SaeuleVon(f) == Hinweis ? std::int64_t{1} << 40
+                                            : Zugrang(P, m, MeineDrohungen, B, Historie_[b & 1][f],
+                                                      m == Killer_[b][0] || m == Killer_[b][1]);
   }
   // By rank, the highest first, equal ones in their order: each rank with its index below
   // it (every rank but the lowest lies well within 2^56), sorted.

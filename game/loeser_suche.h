@@ -80,8 +80,8 @@ TSuchpfad BesterSuchpfad();  // the faster one this processor runs
 class TLoesersuche {
  public:
   // A path this processor cannot run falls back to TSuchpfad::Grund.
-  TLoesersuche(TLoesertabelle& Tabelle, int Variante, TSuchpfad Pfad = BesterSuchpfad())
-      : Tabelle_(Tabelle), Variante_(Variante), V3_(Pfad == TSuchpfad::V3 && Verfuegbar(Pfad)) {}
+  explicit TLoesersuche(TLoesertabelle& Tabelle, TSuchpfad Pfad = BesterSuchpfad())
+      : Tabelle_(Tabelle), V3_(Pfad == TSuchpfad::V3 && Verfuegbar(Pfad)) {}
 
   // The score of P if it lies in (alpha, beta); otherwise a bound on it on the side of the
   // window it fell to. Meaningless once Angehalten().
@@ -120,7 +120,6 @@ class TLoesersuche {
   void Pruefe();
 
   TLoesertabelle& Tabelle_;
-  int Variante_ = 0;  // threads other than the first order equal moves their own way
   bool V3_ = false;
   TStopp Stopp_;
   bool Halt_ = false;

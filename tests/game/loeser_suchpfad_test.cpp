@@ -28,9 +28,9 @@ struct TErgebnis {
 };
 
 // The tests of a solve (is it a win, is it a loss) on one search, with the table it fills.
-std::vector<TErgebnis> Suchlauf(const TBitbrett& P, TSuchpfad Pfad, int Variante) {
+std::vector<TErgebnis> Suchlauf(const TBitbrett& P, TSuchpfad Pfad) {
   TLoesertabelle Tabelle(std::size_t{1} << 20);
-  TLoesersuche S(Tabelle, Variante, Pfad);
+  TLoesersuche S(Tabelle, Pfad);
   const TStopp Stopp{.Knotengrenze = 100000};
   std::vector<TErgebnis> E;
   for (const int alpha : {0, -1, -3, 2}) {
@@ -50,8 +50,8 @@ TEST(LoeserSuchpfad, BothBuildsVisitTheSameNodes) {
     const TBrett B = Zufallsstellung(Zufall, 30 + i, i % 4 != 0);
     SCOPED_TRACE(Brettext(B));
     const TBitbrett P = Bitbrett(B);
-    const std::vector<TErgebnis> Grund = Suchlauf(P, TSuchpfad::Grund, i % 2);
-    EXPECT_EQ(Suchlauf(P, TSuchpfad::V3, i % 2), Grund);
+    const std::vector<TErgebnis> Grund = Suchlauf(P, TSuchpfad::Grund);
+    EXPECT_EQ(Suchlauf(P, TSuchpfad::V3), Grund);
     Gross += !Grund.back().Angehalten && Grund.back().Knoten >= 5000;
   }
   EXPECT_GE(Gross, 4);

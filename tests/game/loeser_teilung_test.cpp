@@ -47,7 +47,7 @@ std::optional<int> GemeinsamerTest(const TBitbrett& Kind, int alpha, bool Alle,
                                    const TTeilungsart& Art, TLoesertabelle& Tabelle,
                                    const std::atomic<bool>* Abbruch = nullptr) {
   std::vector<TLoesersuche> Sucher;
-  for (int t = 0; t < Art.Threads; ++t) Sucher.emplace_back(Tabelle, t);
+  for (int t = 0; t < Art.Threads; ++t) Sucher.emplace_back(Tabelle);
   TTeilung T(Tabelle, Sucher, Art.Blattleer, Art.Blatttiefe);
   const TStopp St{.Abbruch = Abbruch};
   TKnoten* Laufend = nullptr;
@@ -103,7 +103,7 @@ TEST(LoeserTeilung, SharedTestsBoundTheMinimaxScore) {
         }
         Geteilt += Felder - Kind.Baelle > Art.Blattleer;
       }
-      TLoesersuche Danach(Tabelle, 0);
+      TLoesersuche Danach(Tabelle);
       for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
         if (!M.Zugwerte[Saeule] || Vorbei(Fallen(B, Saeule))) continue;
         const int Genau = -AlsLoeserwert(*M.Zugwerte[Saeule], P.Baelle);
@@ -131,7 +131,7 @@ TEST(LoeserTeilung, SharedTestsOfLargerPositionsAgreeWithOneThread) {
                    std::to_string(Art.Threads));
       const TBitbrett P = Bitbrett(B);
       TLoesertabelle Tabelle(Testtabelle), Eigene(Testtabelle);
-      TLoesersuche Einer(Eigene, 0);
+      TLoesersuche Einer(Eigene);
       std::vector<std::pair<TBitbrett, int>> Kinder;
       for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
         if (!HatPlatz(B, Saeule) || Vorbei(Fallen(B, Saeule))) continue;
@@ -148,7 +148,7 @@ TEST(LoeserTeilung, SharedTestsOfLargerPositionsAgreeWithOneThread) {
           }
         }
       }
-      TLoesersuche Danach(Tabelle, 0);
+      TLoesersuche Danach(Tabelle);
       for (const auto& [Kind, Genau] : Kinder)
         EXPECT_EQ(Danach.Wert(Kind, Genau - 1, Genau + 1, {}), Genau);
     }
