@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Meister on the positions of meisterstellungen.txt, taken from games it lost: in each, some
-// move does not lose, and the move it played did. Per position the move Meister picks now,
-// with its budget, and whether that move is among those that do not lose; at the end how
-// many it kept. A fresh solver for every position, as at the start of a game. Options:
+// move does not lose, and the move it played did. Per position the moves Meister picks now
+// with its budget, and how often they are proven not to lose (kept) or to lose (lost); at
+// the end the sums. A fresh solver for every pick, as at the start of a game. Options:
 //   --budget MS      Meister's budget per move in milliseconds (1000)
 //   --repeat N       each position N times (1): on two threads the picks vary
-//   --file PATH      another positions file
+//   --file PATH      another positions file, such as meisterwahlen.txt: positions of won and
+//                    lost games where some moves lose and some do not
 //   --verbose        one line per position and try
 #include <cstdio>
 #include <fstream>
