@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int Merkmale = 10, Spalten = Merkmale + 1;  // the last for the first player
+constexpr int Merkmale = 11, Spalten = Merkmale + 1;  // the last for the first player
 using TZeile = std::array<double, Spalten>;
 
 struct TProbe {
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
   Bericht("fitted weights, held out", Neu(Pruefen), YP, w);
   const char* Namen[Merkmale] = {"lines 1",  "lines 2",  "lines 3",           "parity 1",
                                  "parity 2", "parity 3", "lowest own parity", "lowest other parity",
-                                 "waiting",  "stacked"};
+                                 "waiting",  "stacked",  "filling up"};
   for (int i = 0; i < Merkmale; ++i)
     std::printf("  %-20s %5ld\n", Namen[i], std::lround(w[i] / Skala));
   std::printf("  first player's term %.3f (not part of the evaluation)\n", w[Merkmale]);

@@ -6,7 +6,8 @@
 // not right under a threat). One line each: the board, the balls, the value for the player
 // to move (2 a win, 1 a draw, 0 a loss, -1 not proven within --nodes), the evaluation, and
 // the features of rueckfall::Bewertung in the order of its weights (lines by balls 1-3, the
-// same on the player's parity, lowest threat on own / other parity, waiting, stacked), the
+// same on the player's parity, lowest threat on own / other parity, waiting, stacked, who wins
+// the filling up), the
 // player to move's less the opponent's.
 //   turmelo-gewichtedaten [--from 20] [--to 32] [--nodes 3000000] < games > labelled
 #include <cstdio>
@@ -28,7 +29,7 @@ namespace {
 
 using namespace rueckfall;
 
-constexpr int Merkmale = 10;
+constexpr int Merkmale = 11;
 
 // One player's counts, as Bewertung weighs them.
 void Zaehle(TBits Eigen, TBits Gegner, TBits FremdLeer, TBits Drohungen, TBits Unterste, TBits Gut,
@@ -50,7 +51,7 @@ void Zaehle(TBits Eigen, TBits Gegner, TBits FremdLeer, TBits Drohungen, TBits U
 int Gewicht(int i) {
   if (i < 3) return Liniengewicht[i + 1];
   if (i < 6) return Paritaetsgewicht[i - 2];
-  const int Drohung[] = {UntersteGut, UntersteSchlecht, Wartend, Gestapelt};
+  const int Drohung[] = {UntersteGut, UntersteSchlecht, Wartend, Gestapelt, Zugzwang};
   return Drohung[i - 6];
 }
 
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
         int m[Merkmale] = {};
         Zaehle(P.Eigen, P.Fremd(), Leer & ~Gut, Meine, Unterste, Gut, 1, m);
         Zaehle(P.Fremd(), P.Eigen, Leer & Gut, Seine, Unterste, ~Gut, -1, m);
+        m[10] = (P.Baelle & 1) == 0 ? Fuellsieger(Meine, Seine, Unterste)
+                                    : -Fuellsieger(Seine, Meine, Unterste);
         int Summe = 0;
         for (int i = 0; i < Merkmale; ++i) Summe += Gewicht(i) * m[i];
         const int Bewertet = Bewertung(P);

@@ -9,7 +9,8 @@
 // and 3). In a column only the lowest threat cell counts in full: nobody fills the cell
 // below it, so the threats above it, of either player, wait for it; and a player's threat
 // with another of the same player right above it wins as soon as its column is played up to
-// it.
+// it. Who wins the filling up as a whole (Fuellsieger) counts once more: one threat that
+// controls it is worth more than its count says.
 #pragma once
 
 #include <algorithm>
@@ -30,6 +31,7 @@ inline constexpr int UntersteGut = 90;       // lowest in its column, on the pla
 inline constexpr int UntersteSchlecht = 25;  // lowest in its column, on the other parity
 inline constexpr int Wartend = 6;            // above another threat cell of its column
 inline constexpr int Gestapelt = 140;        // lowest, with the same player's threat above
+inline constexpr int Zugzwang = 150;         // for the player who wins the filling up
 
 // The cells of the player who moves first, once the board fills up.
 inline constexpr TBits ErsterSpielerFelder = GeradeHoehe;
@@ -41,6 +43,21 @@ inline int Drohungswert(TBits Drohungen, TBits Unterste, TBits Gut) {
   const TBits Stapel = Unten & Darunter(Drohungen);
   return UntersteGut * Bitzahl(Unten & Gut) + UntersteSchlecht * Bitzahl(Unten & ~Gut) +
          Wartend * Bitzahl(Drohungen & ~Unterste) + Gestapelt * Bitzahl(Stapel);
+}
+
+// Who wins the filling up, by the lowest threat cells: +1 the first player, -1 the second,
+// 0 nobody. Nobody plays the cell right under an opposing threat, nor willingly the one under
+// a threat of the player's own, which the opponent then blocks. The second player, who can
+// answer in every column, gets the cells at heights 1 and 3 unless the first player has more
+// threats at heights 0 and 2 than the second player has there: each of the second player's
+// takes one of them away, as the one who runs out of other cells there has to waste a threat.
+// With the first player not in control, any threat of the second player's at heights 1 and 3
+// wins; one of the first player's at those heights changes nothing.
+inline int Fuellsieger(TBits Erste, TBits Zweite, TBits Unterste) {
+  const int ErsteGut = Bitzahl(Erste & Unterste & ErsterSpielerFelder);
+  const int ZweiteSchlecht = Bitzahl(Zweite & ~Erste & Unterste & ErsterSpielerFelder);
+  if (ErsteGut > ZweiteSchlecht) return 1;
+  return (Zweite & Unterste & ~ErsterSpielerFelder) != 0 ? -1 : 0;
 }
 
 // For the player to move, in a position where neither player has a line of four, with the
@@ -65,6 +82,9 @@ inline int Bewertung(const TBitbrett& P, TBits Meine, TBits Seine) {
   const TBits Alle = Meine | Seine;
   const TBits Unterste = Alle & ~Darueber(Alle);
   w += Drohungswert(Meine, Unterste, Gut) - Drohungswert(Seine, Unterste, ~Gut);
+  const bool Erster = (P.Baelle & 1) == 0;
+  const int f = Erster ? Fuellsieger(Meine, Seine, Unterste) : -Fuellsieger(Seine, Meine, Unterste);
+  w += Zugzwang * f;
   return std::clamp(w, -Schranke, Schranke);
 }
 

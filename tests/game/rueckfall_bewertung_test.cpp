@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "game/loeser_symmetrie.h"
@@ -68,6 +70,39 @@ TEST(RueckfallBewertung, ThreatsCountMoreOnTheCellsTheirPlayerWillGet) {
   const int Erster = 2 * Seite, Zweiter = Erster + 1;
   EXPECT_GT(rueckfall::Bewertung(Reihe(2, Erster)), rueckfall::Bewertung(Reihe(2, Zweiter)));
   EXPECT_LT(rueckfall::Bewertung(Reihe(1, Erster)), rueckfall::Bewertung(Reihe(1, Zweiter)));
+}
+
+// Threat cells by column and height, for who wins the filling up.
+TBits Drohzellen(std::initializer_list<std::pair<int, int>> Zellen) {
+  TBits b = 0;
+  for (auto [Saeule, z] : Zellen) b |= BitVon(FeldIn(Saeule, z));
+  return b;
+}
+
+TEST(RueckfallBewertung, FillingUpGoesToTheFirstPlayerOnlyWithMoreThreatsOnItsCells) {
+  struct TFall {
+    const char* Name;
+    std::initializer_list<std::pair<int, int>> Erste, Zweite;
+    int Sieger;
+  };
+  const TFall Faelle[] = {
+      {"no threats", {}, {}, 0},
+      {"first's at height 2", {{0, 2}}, {}, 1},
+      {"second's at height 3", {}, {{1, 3}}, -1},
+      {"first's at 2 beats second's at 3 elsewhere", {{0, 2}}, {{1, 3}}, 1},
+      {"second's at 2 elsewhere takes first's at 2 away", {{0, 2}}, {{1, 2}}, 0},
+      {"and then second's at 3 wins", {{0, 2}}, {{1, 2}, {2, 3}}, -1},
+      {"two of first's at 2 against one of second's", {{0, 2}, {3, 2}}, {{1, 2}}, 1},
+      {"first's at height 1 changes nothing", {{0, 1}}, {{1, 3}}, -1},
+      {"second's lower in the same column", {{0, 2}}, {{0, 1}}, -1},
+      {"second's under two of first's in its column", {{0, 3}, {0, 2}}, {{0, 1}}, -1},
+      {"a cell both threaten at height 2 is the first's", {{0, 2}}, {{0, 2}}, 1},
+  };
+  for (const TFall& f : Faelle) {
+    const TBits Erste = Drohzellen(f.Erste), Zweite = Drohzellen(f.Zweite);
+    const TBits Alle = Erste | Zweite;
+    EXPECT_EQ(rueckfall::Fuellsieger(Erste, Zweite, Alle & ~Darueber(Alle)), f.Sieger) << f.Name;
+  }
 }
 
 TEST(RueckfallBewertung, CellsAboveAColumnsThreatAreThatColumns) {
