@@ -7,8 +7,7 @@
 // to move (2 a win, 1 a draw, 0 a loss, -1 not proven within --nodes), the evaluation, and
 // the features of rueckfall::Bewertung in the order of its weights (lines by balls 1-3, the
 // same on the player's parity, lowest threat on own / other parity, waiting, stacked, who wins
-// the filling up), the
-// player to move's less the opponent's.
+// the filling up), the player to move's less the opponent's.
 //   turmelo-gewichtedaten [--from 20] [--to 32] [--nodes 3000000] < games > labelled
 #include <cstdio>
 #include <cstdlib>
