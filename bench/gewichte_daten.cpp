@@ -101,8 +101,7 @@ int main(int argc, char** argv) {
         int m[Merkmale] = {};
         Zaehle(P.Eigen, P.Fremd(), Leer & ~Gut, Meine, Unterste, Gut, 1, m);
         Zaehle(P.Fremd(), P.Eigen, Leer & Gut, Seine, Unterste, ~Gut, -1, m);
-        m[10] = (P.Baelle & 1) == 0 ? Fuellsieger(Meine, Seine, Unterste)
-                                    : -Fuellsieger(Seine, Meine, Unterste);
+        m[Merkmale - 1] = Fuellvorteil(P, Meine, Seine, Unterste);
         int Summe = 0;
         for (int i = 0; i < Merkmale; ++i) Summe += Gewicht(i) * m[i];
         const int Bewertet = Bewertung(P);

@@ -60,6 +60,12 @@ inline int Fuellsieger(TBits Erste, TBits Zweite, TBits Unterste) {
   return (Zweite & Unterste & ~ErsterSpielerFelder) != 0 ? -1 : 0;
 }
 
+// The same for the player to move, with his threat cells (Meine) and the opponent's.
+inline int Fuellvorteil(const TBitbrett& P, TBits Meine, TBits Seine, TBits Unterste) {
+  return (P.Baelle & 1) == 0 ? Fuellsieger(Meine, Seine, Unterste)
+                             : -Fuellsieger(Seine, Meine, Unterste);
+}
+
 // For the player to move, in a position where neither player has a line of four, with the
 // threat cells of both as the search has found them.
 inline int Bewertung(const TBitbrett& P, TBits Meine, TBits Seine) {
@@ -82,9 +88,7 @@ inline int Bewertung(const TBitbrett& P, TBits Meine, TBits Seine) {
   const TBits Alle = Meine | Seine;
   const TBits Unterste = Alle & ~Darueber(Alle);
   w += Drohungswert(Meine, Unterste, Gut) - Drohungswert(Seine, Unterste, ~Gut);
-  const bool Erster = (P.Baelle & 1) == 0;
-  const int f = Erster ? Fuellsieger(Meine, Seine, Unterste) : -Fuellsieger(Seine, Meine, Unterste);
-  w += Zugzwang * f;
+  w += Zugzwang * Fuellvorteil(P, Meine, Seine, Unterste);
   return std::clamp(w, -Schranke, Schranke);
 }
 
