@@ -23,6 +23,12 @@ constexpr int TabelleAbLeer = 4;
 constexpr int VorschauAbLeer = 8;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
+#ifdef TURMELO_LOESERSUCHE_V3
+constexpr TSchluesselVon SchluesselDerSuche = SchluesselV3;
+#else
+constexpr TSchluesselVon SchluesselDerSuche = Schluessel;
+#endif
+
 // A move that cut at a sibling (the same ball of the game) ranks as two more threats of the
 // kind on the other's parity: above the lines it keeps open, below a threat of one's own.
 constexpr int KillerRang = 33;
@@ -170,7 +176,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
   if (Leerzahl >= VorschauAbLeer) {
     for (TBits z = Zuege; z != 0; z &= z - 1, ++n) {
-      KanonNach(P, K, z & (~z + 1), Liste[n].Kind);
+      KanonNach<SchluesselDerSuche>(P, K, z & (~z + 1), Liste[n].Kind);
       Tabelle_.Vorhole(Liste[n].Kind.Schluessel);
     }
     n = 0;
@@ -234,10 +240,10 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     // Below VorschauAbLeer no child has a bound from its entry, so none is skipped before it.
     if (KinderMitTabelle && Leerzahl < VorschauAbLeer) {
-      if (i == 0) KanonNach(P, K, C.Feld, C.Kind);
+      if (i == 0) KanonNach<SchluesselDerSuche>(P, K, C.Feld, C.Kind);
       if (i + 1 < n) {
         TKandidat& Naechster = Zug(i + 1);
-        KanonNach(P, K, Naechster.Feld, Naechster.Kind);
+        KanonNach<SchluesselDerSuche>(P, K, Naechster.Feld, Naechster.Kind);
         Tabelle_.Vorhole(Naechster.Kind.Schluessel);
       }
     }
