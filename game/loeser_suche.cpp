@@ -167,7 +167,12 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     return Wert;
   };
-  TKandidat Liste[Saeulen];
+  // Not cleared: every field of a candidate is set before it is read.
+  union TListe {
+    TKandidat Zug[Saeulen];
+    TListe() {}
+  } Speicher;
+  TKandidat* const Liste = Speicher.Zug;
   int n = 0;
   // Where all children are looked up, their keys come first, and all their entries are
   // fetched into the cache at once, so that the look-ups wait for memory together instead of
