@@ -156,7 +156,7 @@ inline TSchluessel Schluessel(TBits Alle, TBits MeineLebenden, TBits Tote) {
 // columns' numbers at once, each nibble looked up as a number in base 3 in one shuffle, and
 // the bytes packed by bit extraction.
 [[gnu::target("bmi2,avx2")]] inline TSchluessel SchluesselV3(TBits Alle, TBits MeineLebenden,
-                                                            TBits Tote) {
+                                                             TBits Tote) {
   const TBits Seine = Alle & ~MeineLebenden;
   const TBits Zwei = MeineLebenden | Tote;
   const __m128i Nibble = _mm_set1_epi8(0x0F);
@@ -167,8 +167,7 @@ inline TSchluessel Schluessel(TBits Alle, TBits MeineLebenden, TBits Tote) {
       _mm_set_epi64x(static_cast<long long>(Zwei >> 4), static_cast<long long>(Zwei)), Nibble);
   const __m128i Einfach = _mm_setr_epi8(0, 1, 3, 4, 9, 10, 12, 13, 27, 28, 30, 31, 36, 37, 39, 40);
   const __m128i Doppelt = _mm_add_epi8(Einfach, Einfach);
-  const __m128i Zahlen =
-      _mm_add_epi8(_mm_shuffle_epi8(Einfach, s), _mm_shuffle_epi8(Doppelt, z));
+  const __m128i Zahlen = _mm_add_epi8(_mm_shuffle_epi8(Einfach, s), _mm_shuffle_epi8(Doppelt, z));
   constexpr TBits Sieben = 0x7F7F7F7F7F7F7F7FULL;
   const TBits Gerade = _pext_u64(static_cast<TBits>(_mm_cvtsi128_si64(Zahlen)), Sieben);
   const TBits Ungerade = _pext_u64(static_cast<TBits>(_mm_extract_epi64(Zahlen, 1)), Sieben);
