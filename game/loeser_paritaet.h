@@ -78,8 +78,9 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen, TBits Extra = 0) {
 // is playable, so a line of the mover's that could force another answer lies within the
 // mover's cells: with none there, nor one completed on a lowest closed cell, the follow-up
 // holds, and the bounds are those of Nachzuggrenze. (Refuting the lines left, as there, saves
-// few nodes for its cost.) Not inlined: the search around it runs faster without its code;
-// the tests that mostly say nothing are, so that those cases cost no call.
+// few nodes for its cost.) The exchange itself is not inlined (Tauschversuch): the search
+// around it runs faster without its code. The first tests, which mostly end it, are, so that
+// those cases cost no call.
 [[gnu::noinline]] inline int Tauschversuch(const TBitbrett& P, TBits SeineDrohungen,
                                            TBits Drohung) {
   const TBits Leer = ~P.Alle;

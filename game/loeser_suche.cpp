@@ -23,6 +23,8 @@ constexpr int TabelleAbLeer = 4;
 constexpr int VorschauAbLeer = 8;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
+// How this build finds the children's keys: the x86-64-v3 build in fewer instructions, to
+// the same keys.
 #ifdef TURMELO_LOESERSUCHE_V3
 constexpr TSchluesselVon SchluesselDerSuche = SchluesselV3;
 #else
