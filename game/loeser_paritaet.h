@@ -78,15 +78,15 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen, TBits Extra = 0) {
 // is playable, so a line of the mover's that could force another answer lies within the
 // mover's cells: with none there, nor one completed on a lowest closed cell, the follow-up
 // holds, and the bounds are those of Nachzuggrenze. (Refuting the lines left, as there, saves
-// few nodes for its cost.) Not inlined: the search around it runs faster without its code.
-[[gnu::noinline]] inline int Tauschgrenze(const TBitbrett& P, TBits SeineDrohungen, TBits Drohung) {
+// few nodes for its cost.) The exchange itself is not inlined (Tauschversuch): the search
+// around it runs faster without its code. The first tests, which mostly end it, are, so that
+// those cases cost no call.
+[[gnu::noinline]] inline int Tauschversuch(const TBitbrett& P, TBits SeineDrohungen,
+                                           TBits Drohung) {
   const TBits Leer = ~P.Alle;
   const TBits Sp = Spielbar(P.Alle);
   const TBits c1 = Drohung >> 1;
   const TBits c0 = Darunter(c1) & Leer;
-  if ((Drohung & (Drohung - 1)) != 0 || (c1 & Leer & Hoehe1) == 0 ||
-      (Drohung & SeineDrohungen) != 0)
-    return Unendlich;
   for (TBits Wahl = Darunter(SeineDrohungen) & Sp & Hoehe1; Wahl != 0; Wahl &= Wahl - 1) {
     const TBits e1 = Wahl & (~Wahl + 1);
     const TBits Tausch = SaeulenDer(c1 | e1);
@@ -104,6 +104,13 @@ inline TSperren Sperren(TBits Alle, TBits SeineDrohungen, TBits Extra = 0) {
     return HatLinieIn(Seine) ? -SiegMit(Felder) : 0;
   }
   return Unendlich;
+}
+inline int Tauschgrenze(const TBitbrett& P, TBits SeineDrohungen, TBits Drohung) {
+  if ((Drohung & (Drohung - 1)) != 0 || ((Drohung >> 1) & ~P.Alle & Hoehe1) == 0 ||
+      (Drohung & SeineDrohungen) != 0 ||
+      (Darunter(SeineDrohungen) & Spielbar(P.Alle) & Hoehe1) == 0)
+    return Unendlich;
+  return Tauschversuch(P, SeineDrohungen, Drohung);
 }
 
 // An upper bound on the score of the player to move, who cannot win at once; Unendlich if

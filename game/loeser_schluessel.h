@@ -22,6 +22,11 @@
 
 #include "game/bitbrett.h"
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TURMELO_SCHLUESSEL_V3 1
+#endif
+
 // How many lines of a kind pass through each cell, in binary: the cells whose counts hold 1,
 // 2 and 4 (no cell lies on more than seven lines).
 struct TDeckung {
@@ -145,3 +150,27 @@ inline TSchluessel Schluessel(TBits Alle, TBits MeineLebenden, TBits Tote) {
   const TBits Ungerade = s::Dicht(s::Saeulenzahlen(Alle >> 4, MeineLebenden >> 4, Tote >> 4));
   return {Gerade | Ungerade << 56, Ungerade >> 8};
 }
+
+#ifdef TURMELO_SCHLUESSEL_V3
+// The same key for processors with x86-64-v3 (the search's build for them calls it): all 16
+// columns' numbers at once, each nibble looked up as a number in base 3 in one shuffle, and
+// the bytes packed by bit extraction.
+[[gnu::target("bmi2,avx2")]] inline TSchluessel SchluesselV3(TBits Alle, TBits MeineLebenden,
+                                                             TBits Tote) {
+  const TBits Seine = Alle & ~MeineLebenden;
+  const TBits Zwei = MeineLebenden | Tote;
+  const __m128i Nibble = _mm_set1_epi8(0x0F);
+  // The even columns in the low half, the odd ones in the high half, one byte each.
+  const __m128i s = _mm_and_si128(
+      _mm_set_epi64x(static_cast<long long>(Seine >> 4), static_cast<long long>(Seine)), Nibble);
+  const __m128i z = _mm_and_si128(
+      _mm_set_epi64x(static_cast<long long>(Zwei >> 4), static_cast<long long>(Zwei)), Nibble);
+  const __m128i Einfach = _mm_setr_epi8(0, 1, 3, 4, 9, 10, 12, 13, 27, 28, 30, 31, 36, 37, 39, 40);
+  const __m128i Doppelt = _mm_add_epi8(Einfach, Einfach);
+  const __m128i Zahlen = _mm_add_epi8(_mm_shuffle_epi8(Einfach, s), _mm_shuffle_epi8(Doppelt, z));
+  constexpr TBits Sieben = 0x7F7F7F7F7F7F7F7FULL;
+  const TBits Gerade = _pext_u64(static_cast<TBits>(_mm_cvtsi128_si64(Zahlen)), Sieben);
+  const TBits Ungerade = _pext_u64(static_cast<TBits>(_mm_extract_epi64(Zahlen, 1)), Sieben);
+  return {Gerade | Ungerade << 56, Ungerade >> 8};
+}
+#endif

@@ -23,6 +23,14 @@ constexpr int TabelleAbLeer = 4;
 constexpr int VorschauAbLeer = 8;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
 
+// How this build finds the children's keys: the x86-64-v3 build in fewer instructions, to
+// the same keys.
+#ifdef TURMELO_LOESERSUCHE_V3
+constexpr TSchluesselVon SchluesselDerSuche = SchluesselV3;
+#else
+constexpr TSchluesselVon SchluesselDerSuche = Schluessel;
+#endif
+
 // A move that cut at a sibling (the same ball of the game) ranks as two more threats of the
 // kind on the other's parity: above the lines it keeps open, below a threat of one's own.
 constexpr int KillerRang = 33;
@@ -161,7 +169,12 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     return Wert;
   };
-  TKandidat Liste[Saeulen];
+  // Not cleared: every field of a candidate is set before it is read.
+  union TListe {
+    TKandidat Zug[Saeulen];
+    TListe() {}
+  } Speicher;
+  TKandidat* const Liste = Speicher.Zug;
   int n = 0;
   // Where all children are looked up, their keys come first, and all their entries are
   // fetched into the cache at once, so that the look-ups wait for memory together instead of
@@ -170,7 +183,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   const bool KinderMitTabelle = Leerzahl - 1 >= TabelleAbLeer;
   if (Leerzahl >= VorschauAbLeer) {
     for (TBits z = Zuege; z != 0; z &= z - 1, ++n) {
-      KanonNach(P, K, z & (~z + 1), Liste[n].Kind);
+      KanonNach<SchluesselDerSuche>(P, K, z & (~z + 1), Liste[n].Kind);
       Tabelle_.Vorhole(Liste[n].Kind.Schluessel);
     }
     n = 0;
@@ -234,10 +247,10 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
     }
     // Below VorschauAbLeer no child has a bound from its entry, so none is skipped before it.
     if (KinderMitTabelle && Leerzahl < VorschauAbLeer) {
-      if (i == 0) KanonNach(P, K, C.Feld, C.Kind);
+      if (i == 0) KanonNach<SchluesselDerSuche>(P, K, C.Feld, C.Kind);
       if (i + 1 < n) {
         TKandidat& Naechster = Zug(i + 1);
-        KanonNach(P, K, Naechster.Feld, Naechster.Kind);
+        KanonNach<SchluesselDerSuche>(P, K, Naechster.Feld, Naechster.Kind);
         Tabelle_.Vorhole(Naechster.Kind.Schluessel);
       }
     }

@@ -134,6 +134,9 @@ inline std::uint8_t Selbstbilder(const std::array<TBits, AnzahlSymmetrien>& c, T
 // Offen: the position's open cells (see OffeneZellen).
 // Written into K field by field: a key built aside and copied would be read back in wider
 // pieces than it was written, which the processor cannot pass on from its stores.
+// SchluesselVon: Schluessel, or another function that gives the same keys.
+using TSchluesselVon = TSchluessel (*)(TBits, TBits, TBits);
+template <TSchluesselVon SchluesselVon = Schluessel>
 inline void KanonIn(const TBitbrett& P, const TOffen& Offen, TKanon& K) {
   const TBits Lebend = P.Alle & Offen.Zellen();
   const TBits Tote = P.Alle & ~Lebend;
@@ -141,7 +144,7 @@ inline void KanonIn(const TBitbrett& P, const TOffen& Offen, TKanon& K) {
   if (P.Baelle > BilderBis) {
     K.Symmetrie = 0;
     K.Selbst = 0;
-    K.Schluessel = Schluessel(P.Alle, P.Eigen & Lebend, Tote);
+    K.Schluessel = SchluesselVon(P.Alle, P.Eigen & Lebend, Tote);
     return;
   }
   const TBits Code = (P.Eigen & Lebend) | Spielbar(P.Alle);
@@ -169,7 +172,7 @@ inline void KanonIn(const TBitbrett& P, const TOffen& Offen, TKanon& K) {
     }
   }
   const TBits Alle = Abbild(P.Alle, K.Symmetrie);
-  K.Schluessel = Schluessel(Alle, c[K.Symmetrie] & Alle, BesteTote);
+  K.Schluessel = SchluesselVon(Alle, c[K.Symmetrie] & Alle, BesteTote);
 }
 
 inline TKanon Kanon(const TBitbrett& P, const TOffen& Offen) {
@@ -195,8 +198,9 @@ inline TKanon Kanon(const TBitbrett& P) {
 }
 
 // The key after the mover's ball on Feld, with K the position's own, into Kind.
+template <TSchluesselVon SchluesselVon = Schluessel>
 inline void KanonNach(const TBitbrett& P, const TKanon& K, TBits Feld, TKanon& Kind) {
-  KanonIn(P.Nach(Feld), OffeneZellenNach(P, K.Offen, Feld), Kind);
+  KanonIn<SchluesselVon>(P.Nach(Feld), OffeneZellenNach(P, K.Offen, Feld), Kind);
 }
 inline TKanon KanonNach(const TBitbrett& P, const TKanon& K, TBits Feld) {
   TKanon Kind;

@@ -15,25 +15,6 @@ constexpr std::size_t GrosseSeite = std::size_t{2} << 20;
 
 using namespace tabelle_detail;
 
-std::uint64_t Packe(const TEintrag& E) {
-  std::uint64_t d = std::uint64_t{E.Schaetzung} << Ab;
-  d |= std::uint64_t{E.Saeule & 31U} << (Ab + 1);
-  d |= std::uint64_t{E.Aufwand & 63U} << (Ab + 6);
-  d |= std::uint64_t{E.Grenze & 3U} << (Ab + 12);
-  if (E.Schaetzung) {
-    d |= std::uint64_t{static_cast<std::uint16_t>(E.Wert)} << (Ab + 14);
-  } else {
-    d |= std::uint64_t{static_cast<std::uint8_t>(E.Unten)} << (Ab + 14);
-    d |= std::uint64_t{static_cast<std::uint8_t>(E.Oben)} << (Ab + 22);
-  }
-  return d;
-}
-
-// Exact entries are worth more than estimates of the same cost.
-int Rang(const TEintrag& E) {
-  return E.Aufwand * 2 + (E.Schaetzung ? 0 : 1);
-}
-
 }  // namespace
 
 TLoesertabelle::TLoesertabelle(std::size_t Bytes) {
@@ -49,29 +30,6 @@ TLoesertabelle::TLoesertabelle(std::size_t Bytes) {
 #endif
   Faecher_.reset(std::uninitialized_value_construct_n(static_cast<TFach*>(Speicher), Anzahl_) -
                  Anzahl_);
-}
-
-void TLoesertabelle::Schreibe(const TSchluessel& S, const TEintrag& E) {
-  const std::uint64_t Streu = Streuwert(S);
-  const TGespeichert G = Gespeichert(S, Streu);
-  TPlatz* Ziel = nullptr;
-  int ZielRang = 0;
-  for (TPlatz& P : Faecher_[Streu & (Anzahl_ - 1)].Platz) {
-    const std::uint64_t d = P.Daten.load(std::memory_order_relaxed);
-    const std::uint64_t g = P.Gemischt.load(std::memory_order_relaxed);
-    if (Traegt(g, d, G)) {
-      Ziel = &P;
-      break;
-    }
-    const int r = Rang(Entpacke(d));
-    if (Ziel == nullptr || r < ZielRang) {
-      Ziel = &P;
-      ZielRang = r;
-    }
-  }
-  const std::uint64_t d = G.Daten | Packe(E);
-  Ziel->Daten.store(d, std::memory_order_relaxed);
-  Ziel->Gemischt.store(G.Gemischt ^ d, std::memory_order_relaxed);
 }
 
 void TLoesertabelle::Leere() {

@@ -38,7 +38,7 @@ struct TEintrag {
 // Kinds of bound of an estimate.
 enum TGrenze : std::uint8_t { Genau = 0, Untergrenze = 1, Obergrenze = 2 };
 
-// In the header, so that the search finds an entry without a call.
+// In the header, so that the search reads and writes an entry without a call.
 namespace tabelle_detail {
 // The bucket of a key is picked by the low bits of Streuwert, which is one to one in
 // Niedrig for a given Hoch. So once the bucket stands for its lowest Bucketbits bits, the
@@ -86,6 +86,24 @@ inline TEintrag Entpacke(std::uint64_t d) {
     E.Oben = static_cast<std::int8_t>(static_cast<std::uint8_t>(d >> (Ab + 22)));
   }
   return E;
+}
+inline std::uint64_t Packe(const TEintrag& E) {
+  std::uint64_t d = std::uint64_t{E.Schaetzung} << Ab;
+  d |= std::uint64_t{E.Saeule & 31U} << (Ab + 1);
+  d |= std::uint64_t{E.Aufwand & 63U} << (Ab + 6);
+  d |= std::uint64_t{E.Grenze & 3U} << (Ab + 12);
+  if (E.Schaetzung) {
+    d |= std::uint64_t{static_cast<std::uint16_t>(E.Wert)} << (Ab + 14);
+  } else {
+    d |= std::uint64_t{static_cast<std::uint8_t>(E.Unten)} << (Ab + 14);
+    d |= std::uint64_t{static_cast<std::uint8_t>(E.Oben)} << (Ab + 22);
+  }
+  return d;
+}
+
+// Exact entries are worth more than estimates of the same cost.
+inline int Rang(const TEintrag& E) {
+  return E.Aufwand * 2 + (E.Schaetzung ? 0 : 1);
 }
 }  // namespace tabelle_detail
 
@@ -135,4 +153,28 @@ inline bool TLoesertabelle::Lies(const TSchluessel& S, TEintrag& E) const {
     return true;
   }
   return false;
+}
+
+inline void TLoesertabelle::Schreibe(const TSchluessel& S, const TEintrag& E) {
+  namespace t = tabelle_detail;
+  const std::uint64_t Streu = t::Streuwert(S);
+  const t::TGespeichert G = t::Gespeichert(S, Streu);
+  TPlatz* Ziel = nullptr;
+  int ZielRang = 0;
+  for (TPlatz& P : Faecher_[Streu & (Anzahl_ - 1)].Platz) {
+    const std::uint64_t d = P.Daten.load(std::memory_order_relaxed);
+    const std::uint64_t g = P.Gemischt.load(std::memory_order_relaxed);
+    if (t::Traegt(g, d, G)) {
+      Ziel = &P;
+      break;
+    }
+    const int r = t::Rang(t::Entpacke(d));
+    if (Ziel == nullptr || r < ZielRang) {
+      Ziel = &P;
+      ZielRang = r;
+    }
+  }
+  const std::uint64_t d = G.Daten | t::Packe(E);
+  Ziel->Daten.store(d, std::memory_order_relaxed);
+  Ziel->Gemischt.store(G.Gemischt ^ d, std::memory_order_relaxed);
 }

@@ -4,6 +4,7 @@
 // line helpers against the plain definitions they stand for.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -107,6 +108,27 @@ TEST(LoeserSuchpfad, QuickLineHelpersAgreeWithTheirDefinitions) {
     EXPECT_EQ(VollendetAuf(Felder, b), (Vollender(b) & Felder) != 0);
     EXPECT_EQ(UngeradeViele(a), std::popcount(a) % 2 == 1);
   }
+}
+
+// The x86-64-v3 build's key is the plain one, for any bits at all: both read each column's
+// nibbles as numbers in base 3, so every nibble of each kind, in every column, is tried, and
+// the largest numbers, which fill all seven bits of a column.
+TEST(LoeserSuchpfad, KeysOfTheV3BuildAreThePlainOnes) {
+#ifdef TURMELO_SCHLUESSEL_V3
+  if (!Verfuegbar(TSuchpfad::V3)) GTEST_SKIP() << "this processor has no x86-64-v3 instructions";
+  for (const auto& [Alle, Meine, Tote] : {std::array<TBits, 3>{~TBits{0}, 0, ~TBits{0}},
+                                          {~TBits{0}, ~TBits{0}, 0},
+                                          {~TBits{0}, 0, 0},
+                                          {0, 0, 0}})
+    EXPECT_EQ(SchluesselV3(Alle, Meine, Tote), Schluessel(Alle, Meine, Tote));
+  std::mt19937_64 Zufall(1208);
+  for (int i = 0; i < 20000; ++i) {
+    const TBits Alle = Zufall(), Meine = Zufall() & Alle, Tote = Zufall() & Alle & ~Meine;
+    EXPECT_EQ(SchluesselV3(Alle, Meine, Tote), Schluessel(Alle, Meine, Tote));
+  }
+#else
+  GTEST_SKIP() << "no x86-64-v3 build of the key on this processor's architecture";
+#endif
 }
 
 // The lines within Frei through each cell, counted line by line, against a count.
