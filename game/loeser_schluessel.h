@@ -154,9 +154,10 @@ inline TSchluessel Schluessel(TBits Alle, TBits MeineLebenden, TBits Tote) {
 #ifdef TURMELO_SCHLUESSEL_V3
 // The same key for processors with x86-64-v3 (the search's build for them calls it): all 16
 // columns' numbers at once, each nibble looked up as a number in base 3 in one shuffle, and
-// the bytes packed by bit extraction.
-[[gnu::target("bmi2,avx2")]] inline TSchluessel SchluesselV3(TBits Alle, TBits MeineLebenden,
-                                                             TBits Tote) {
+// both halves packed side by side as Dicht packs one. Not by bit extraction: some processors
+// of the kind take a hundred cycles and more for it.
+[[gnu::target("avx2")]] inline TSchluessel SchluesselV3(TBits Alle, TBits MeineLebenden,
+                                                        TBits Tote) {
   const TBits Seine = Alle & ~MeineLebenden;
   const TBits Zwei = MeineLebenden | Tote;
   const __m128i Nibble = _mm_set1_epi8(0x0F);
@@ -167,10 +168,16 @@ inline TSchluessel Schluessel(TBits Alle, TBits MeineLebenden, TBits Tote) {
       _mm_set_epi64x(static_cast<long long>(Zwei >> 4), static_cast<long long>(Zwei)), Nibble);
   const __m128i Einfach = _mm_setr_epi8(0, 1, 3, 4, 9, 10, 12, 13, 27, 28, 30, 31, 36, 37, 39, 40);
   const __m128i Doppelt = _mm_add_epi8(Einfach, Einfach);
-  const __m128i Zahlen = _mm_add_epi8(_mm_shuffle_epi8(Einfach, s), _mm_shuffle_epi8(Doppelt, z));
-  constexpr TBits Sieben = 0x7F7F7F7F7F7F7F7FULL;
-  const TBits Gerade = _pext_u64(static_cast<TBits>(_mm_cvtsi128_si64(Zahlen)), Sieben);
-  const TBits Ungerade = _pext_u64(static_cast<TBits>(_mm_extract_epi64(Zahlen, 1)), Sieben);
+  __m128i x = _mm_add_epi8(_mm_shuffle_epi8(Einfach, s), _mm_shuffle_epi8(Doppelt, z));
+  const auto Schritt = [&x](long long Bleibt, int Weite, long long Rueckt) {
+    x = _mm_or_si128(_mm_and_si128(x, _mm_set1_epi64x(Bleibt)),
+                     _mm_and_si128(_mm_srli_epi64(x, Weite), _mm_set1_epi64x(Rueckt)));
+  };
+  Schritt(0x007F007F007F007FLL, 1, 0x3F803F803F803F80LL);
+  Schritt(0x00003FFF00003FFFLL, 2, 0x0FFFC0000FFFC000LL);
+  Schritt(0x000000000FFFFFFFLL, 4, 0x00FFFFFFF0000000LL);
+  const TBits Gerade = static_cast<TBits>(_mm_cvtsi128_si64(x));
+  const TBits Ungerade = static_cast<TBits>(_mm_extract_epi64(x, 1));
   return {Gerade | Ungerade << 56, Ungerade >> 8};
 }
 #endif
