@@ -29,6 +29,10 @@ constexpr int KillerRang = 33;
 // Each reply the move leaves the opponent (see Antworten) weighs as much as four lines it
 // keeps open.
 constexpr int AntwortRang = 26;
+// A move's history weighs up to 64 lines it keeps open, a quarter of a threat: among moves
+// alike in their threats, what cut elsewhere in the tree tells more than the lines and
+// replies, which differ little between quiet moves.
+constexpr int HistorienRang = 30;
 
 struct TKandidat {
   TBits Feld;
@@ -65,16 +69,17 @@ TLinienbild Linienbild(TBits m, TBits Eigen, TBits Gegner) {
 }
 
 // The rank of the mover's ball on the cell m, which no table entry names: the threats it makes,
-// those on the mover's own kind of cell thrice, then the lines it keeps open and the
-// opponent's it closes, its history (Historie) and whether it cut at a sibling (Killer), less
-// the replies it leaves the opponent. B: the lines through m (Linienbild).
+// those on the mover's own kind of cell thrice, then its history (Historie), the lines it keeps
+// open and the opponent's it closes, and whether it cut at a sibling (Killer), less the replies
+// it leaves the opponent. B: the lines through m (Linienbild).
 std::int64_t Zugrang(const TBitbrett& P, TBits m, TBits MeineDrohungen, TLinienbild B,
                      std::uint32_t Historie, bool Killer) {
   const TBits Neu = B.Neu & ~MeineDrohungen;
   const TBits Eigene = (P.Baelle & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
-  std::int64_t Rang = (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
-                      (std::int64_t{B.Offen + B.Sperrt} << 24) +
-                      std::min<std::uint32_t>(Historie, 0xFFFFFF);
+  std::int64_t Rang =
+      (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
+      (std::int64_t{B.Offen + B.Sperrt} << 24) +
+      (std::int64_t{std::min<std::uint32_t>(Historie, 0xFFFFFF)} << (HistorienRang - 24));
   // A ball right under one's own threat lets the opponent block it.
   if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
   if (Killer) Rang += std::int64_t{1} << KillerRang;
