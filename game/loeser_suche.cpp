@@ -22,6 +22,13 @@ constexpr int TabelleAbLeer = 4;
 // look-ups cost more than they save.
 constexpr int VorschauAbLeer = 8;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
+// At the nodes fewer than BlickTiefe plies below the position asked about, every child is
+// first searched with at most Blickknoten nodes (a short look): a move found to cut within
+// them is taken at once. The move ranked first may need millions of nodes to fail where
+// another cuts after a few dozen; a look that ends unfinished leaves what it proved below in
+// the table for the full search.
+constexpr int BlickTiefe = 4;
+constexpr std::uint64_t Blickknoten = 256;
 
 // A move that cut at a sibling (the same ball of the game) ranks as two more threats of the
 // kind on the other's parity: above the lines it keeps open, below a threat of one's own.
@@ -91,8 +98,25 @@ std::int64_t Zugrang(const TBitbrett& P, TBits m, TBits MeineDrohungen, TLinienb
 
 #ifndef TURMELO_LOESERSUCHE_V3  // once, in the plain build
 int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp) {
+  return Beginne(P, alpha, beta, Stopp, UINT64_MAX);
+}
+
+std::optional<int> TLoesersuche::Blick(const TBitbrett& P, int alpha, int beta,
+                                       const TStopp& Stopp) {
+  const int r = Beginne(P, alpha, beta, Stopp, Knoten_ + Blickknoten);
+  const bool Fertig = !Halt_;
+  Blickende_ = UINT64_MAX;
+  Halt_ = false;
+  if (!Fertig) return std::nullopt;
+  return r;
+}
+
+int TLoesersuche::Beginne(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp,
+                          std::uint64_t Ende) {
   Stopp_ = Stopp;
   Halt_ = false;
+  Blickende_ = Ende;
+  Wurzelball_ = P.Baelle;
   Pruefe();
   if (Halt_) return 0;
   const TBits Leer = ~P.Alle;
@@ -103,7 +127,8 @@ int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& St
 }
 
 void TLoesersuche::Pruefe() {
-  if (Stopp_.Erreicht(Knoten_)) Halt_ = true;
+  if (Knoten_ >= Blickende_ || Stopp_.Erreicht(Knoten_)) Halt_ = true;
+  Naechste_ = std::min((Knoten_ | PruefIntervall) + 1, Blickende_);
 }
 
 std::int64_t TLoesersuche::Rang(const TBitbrett& P, TBits m, TBits MeineDrohungen) const {
@@ -115,7 +140,7 @@ std::int64_t TLoesersuche::Rang(const TBitbrett& P, TBits m, TBits MeineDrohunge
 
 int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab,
                         const TVorwissen& W) {
-  if ((++Knoten_ & PruefIntervall) == 0) Pruefe();
+  if (++Knoten_ >= Naechste_) Pruefe();
   if (Halt_) return 0;
   const int b = P.Baelle;
   const TBits MeineDrohungen = W.Meine;
@@ -228,7 +253,41 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   const int alphaStart = alpha;
   int Bester = -Unendlich;
   TBits BestesFeld = 0;
-  for (int i = 0; i < n; ++i) {
+  bool Geschnitten = false;
+  // The short looks, not within another one. Here every child's key is known (VorschauAbLeer).
+  // A finished look gives the child's bound as a search would; an unfinished one says nothing.
+  if (Blickende_ == UINT64_MAX && b - Wurzelball_ < BlickTiefe && Leerzahl >= VorschauAbLeer &&
+      n > 1) {
+    for (int i = 0; i < n && !Geschnitten; ++i) {
+      TKandidat& C = Zug(i);
+      if (C.Schranke != Unendlich) continue;
+      Blickende_ = Knoten_ + Blickknoten;
+      Naechste_ = std::min(Naechste_, Blickende_);
+      const int v =
+          -Suche(P.Nach(C.Feld), -beta, -alpha, KinderMitTabelle ? &C.Kind : nullptr,
+                 {.Meine = SeineDrohungen & ~C.Feld, .Seine = C.Seine, .Nachzug = C.Nachzug});
+      Blickende_ = UINT64_MAX;
+      if (Halt_) {
+        Halt_ = false;
+        Pruefe();
+        if (Halt_) return 0;
+        continue;
+      }
+      C.Schranke = v;
+      if (v > Bester) {
+        Bester = v;
+        BestesFeld = C.Feld;
+      }
+      if (v > alpha) {
+        alpha = v;
+        if (alpha >= beta) {
+          Lerne(P, C.Feld);
+          Geschnitten = true;
+        }
+      }
+    }
+  }
+  for (int i = 0; i < n && !Geschnitten; ++i) {
     TKandidat& C = Zug(i);
     if (C.Schranke != Unendlich) {
       if (C.Schranke > Bester) {
