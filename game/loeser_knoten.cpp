@@ -13,8 +13,8 @@
 
 namespace loeserwurzel {
 
-std::optional<int> Oeffne(TKnoten& R, const TLoesersuche& S, TLoesertabelle& Tabelle, int Blattleer,
-                          int Blatttiefe) {
+std::optional<int> Oeffne(TKnoten& R, TLoesersuche& S, TLoesertabelle& Tabelle, int Blattleer,
+                          int Blatttiefe, const TStopp& St) {
   const TBitbrett& P = R.P;
   const int alpha = R.alpha, beta = alpha + 1;
   const int b = P.Baelle;
@@ -62,10 +62,27 @@ std::optional<int> Oeffne(TKnoten& R, const TLoesersuche& S, TLoesertabelle& Tab
     }
     if (SaeuleVon(std::countr_zero(m)) == Hinweis) W.Rang = std::int64_t{1} << 40;
   }
-  std::stable_sort(Liste, Liste + n, [](const TWahl& a, const TWahl& c) {
-    return (a.Schranke == Unendlich) != (c.Schranke == Unendlich) ? a.Schranke == Unendlich
-                                                                  : a.Rang > c.Rang;
-  });
+  const auto Ordne = [&] {
+    std::stable_sort(Liste, Liste + n, [](const TWahl& a, const TWahl& c) {
+      return (a.Schranke == Unendlich) != (c.Schranke == Unendlich) ? a.Schranke == Unendlich
+                                                                    : a.Rang > c.Rang;
+    });
+  };
+  Ordne();
+  // As the search does near its root: a short look at each child, for one that cuts after a
+  // few nodes where the first in the order may need millions to fail.
+  for (int i = 0; i < n; ++i) {
+    TWahl& W = Liste[i];
+    if (W.Schranke != Unendlich) continue;
+    const std::optional<int> r = S.Blick(P.Nach(W.Feld), -beta, -alpha, St);
+    if (!r) continue;
+    if (-*r >= beta) {
+      S.Lerne(P, W.Feld);
+      return -*r;
+    }
+    W.Schranke = -*r;
+  }
+  Ordne();
 
   int Offen = 0;
   for (int i = 0; i < n; ++i) Offen += Liste[i].Schranke == Unendlich;

@@ -22,6 +22,13 @@ constexpr int TabelleAbLeer = 4;
 // look-ups cost more than they save.
 constexpr int VorschauAbLeer = 8;
 constexpr int PruefIntervall = 1023;  // nodes between looks at the clock and the flags
+// At the nodes fewer than BlickTiefe plies below the position asked about, every child is
+// first searched with at most Blickknoten nodes (a short look): a move found to cut within
+// them is taken at once. The move ranked first may need millions of nodes to fail where
+// another cuts after a few dozen; a look that ends unfinished leaves what it proved below in
+// the table for the full search.
+constexpr int BlickTiefe = 4;
+constexpr std::uint64_t Blickknoten = 256;
 
 // How this build finds the children's keys: the x86-64-v3 build in fewer instructions, to
 // the same keys.
@@ -37,6 +44,10 @@ constexpr int KillerRang = 33;
 // Each reply the move leaves the opponent (see Antworten) weighs as much as four lines it
 // keeps open.
 constexpr int AntwortRang = 26;
+// A move's history weighs up to 64 lines it keeps open, a quarter of a threat: among moves
+// alike in their threats, what cut elsewhere in the tree tells more than the lines and
+// replies, which differ little between quiet moves.
+constexpr int HistorienRang = 30;
 
 struct TKandidat {
   TBits Feld;
@@ -73,16 +84,17 @@ TLinienbild Linienbild(TBits m, TBits Eigen, TBits Gegner) {
 }
 
 // The rank of the mover's ball on the cell m, which no table entry names: the threats it makes,
-// those on the mover's own kind of cell thrice, then the lines it keeps open and the
-// opponent's it closes, its history (Historie) and whether it cut at a sibling (Killer), less
-// the replies it leaves the opponent. B: the lines through m (Linienbild).
+// those on the mover's own kind of cell thrice, then its history (Historie), the lines it keeps
+// open and the opponent's it closes, and whether it cut at a sibling (Killer), less the replies
+// it leaves the opponent. B: the lines through m (Linienbild).
 std::int64_t Zugrang(const TBitbrett& P, TBits m, TBits MeineDrohungen, TLinienbild B,
                      std::uint32_t Historie, bool Killer) {
   const TBits Neu = B.Neu & ~MeineDrohungen;
   const TBits Eigene = (P.Baelle & 1) == 0 ? GeradeHoehe : ~GeradeHoehe;
-  std::int64_t Rang = (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
-                      (std::int64_t{B.Offen + B.Sperrt} << 24) +
-                      std::min<std::uint32_t>(Historie, 0xFFFFFF);
+  std::int64_t Rang =
+      (std::int64_t{3 * Bitzahl(Neu & Eigene) + Bitzahl(Neu & ~Eigene)} << 32) +
+      (std::int64_t{B.Offen + B.Sperrt} << 24) +
+      (std::int64_t{std::min<std::uint32_t>(Historie, 0xFFFFFF)} << (HistorienRang - 24));
   // A ball right under one's own threat lets the opponent block it.
   if (((m << 1) & MeineDrohungen) != 0) Rang -= std::int64_t{1} << 33;
   if (Killer) Rang += std::int64_t{1} << KillerRang;
@@ -94,8 +106,25 @@ std::int64_t Zugrang(const TBitbrett& P, TBits m, TBits MeineDrohungen, TLinienb
 
 #ifndef TURMELO_LOESERSUCHE_V3  // once, in the plain build
 int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp) {
+  return Beginne(P, alpha, beta, Stopp, UINT64_MAX);
+}
+
+std::optional<int> TLoesersuche::Blick(const TBitbrett& P, int alpha, int beta,
+                                       const TStopp& Stopp) {
+  const int r = Beginne(P, alpha, beta, Stopp, Knoten_ + Blickknoten);
+  const bool Fertig = !Halt_;
+  Blickende_ = UINT64_MAX;
+  Halt_ = false;
+  if (!Fertig) return std::nullopt;
+  return r;
+}
+
+int TLoesersuche::Beginne(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp,
+                          std::uint64_t Ende) {
   Stopp_ = Stopp;
   Halt_ = false;
+  Blickende_ = Ende;
+  Wurzelball_ = P.Baelle;
   Pruefe();
   if (Halt_) return 0;
   const TBits Leer = ~P.Alle;
@@ -106,7 +135,8 @@ int TLoesersuche::Wert(const TBitbrett& P, int alpha, int beta, const TStopp& St
 }
 
 void TLoesersuche::Pruefe() {
-  if (Stopp_.Erreicht(Knoten_)) Halt_ = true;
+  if (Knoten_ >= Blickende_ || Stopp_.Erreicht(Knoten_)) Halt_ = true;
+  Naechste_ = std::min((Knoten_ | PruefIntervall) + 1, Blickende_);
 }
 
 std::int64_t TLoesersuche::Rang(const TBitbrett& P, TBits m, TBits MeineDrohungen) const {
@@ -118,7 +148,7 @@ std::int64_t TLoesersuche::Rang(const TBitbrett& P, TBits m, TBits MeineDrohunge
 
 int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab,
                         const TVorwissen& W) {
-  if ((++Knoten_ & PruefIntervall) == 0) Pruefe();
+  if (++Knoten_ >= Naechste_) Pruefe();
   if (Halt_) return 0;
   const int b = P.Baelle;
   const TBits MeineDrohungen = W.Meine;
@@ -236,7 +266,41 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   const int alphaStart = alpha;
   int Bester = -Unendlich;
   TBits BestesFeld = 0;
-  for (int i = 0; i < n; ++i) {
+  bool Geschnitten = false;
+  // The short looks, not within another one. Here every child's key is known (VorschauAbLeer).
+  // A finished look gives the child's bound as a search would; an unfinished one says nothing.
+  if (Blickende_ == UINT64_MAX && b - Wurzelball_ < BlickTiefe && Leerzahl >= VorschauAbLeer &&
+      n > 1) {
+    for (int i = 0; i < n && !Geschnitten; ++i) {
+      TKandidat& C = Zug(i);
+      if (C.Schranke != Unendlich) continue;
+      Blickende_ = Knoten_ + Blickknoten;
+      Naechste_ = std::min(Naechste_, Blickende_);
+      const int v =
+          -Suche(P.Nach(C.Feld), -beta, -alpha, KinderMitTabelle ? &C.Kind : nullptr,
+                 {.Meine = SeineDrohungen & ~C.Feld, .Seine = C.Seine, .Nachzug = C.Nachzug});
+      Blickende_ = UINT64_MAX;
+      if (Halt_) {
+        Halt_ = false;
+        Pruefe();
+        if (Halt_) return 0;
+        continue;
+      }
+      C.Schranke = v;
+      if (v > Bester) {
+        Bester = v;
+        BestesFeld = C.Feld;
+      }
+      if (v > alpha) {
+        alpha = v;
+        if (alpha >= beta) {
+          Lerne(P, C.Feld);
+          Geschnitten = true;
+        }
+      }
+    }
+  }
+  for (int i = 0; i < n && !Geschnitten; ++i) {
     TKandidat& C = Zug(i);
     if (C.Schranke != Unendlich) {
       if (C.Schranke > Bester) {

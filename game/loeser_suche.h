@@ -11,6 +11,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "game/bitbrett.h"
 #include "game/loeser_tabelle.h"
@@ -86,6 +87,9 @@ class TLoesersuche {
   // The score of P if it lies in (alpha, beta); otherwise a bound on it on the side of the
   // window it fell to. Meaningless once Angehalten().
   int Wert(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp);
+  // The same within the few nodes of a short look (see Suche), none if they do not suffice or
+  // the search is stopped; Angehalten() stays false.
+  std::optional<int> Blick(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp);
   bool Angehalten() const { return Halt_; }
   std::uint64_t Knoten() const { return Knoten_; }
 
@@ -117,6 +121,7 @@ class TLoesersuche {
   // inlined, so that the code it calls takes the instruction set too.
   [[gnu::flatten]] int SucheV3(const TBitbrett& P, int alpha, int beta, const TKanon* Vorab,
                                const TVorwissen& W);
+  int Beginne(const TBitbrett& P, int alpha, int beta, const TStopp& Stopp, std::uint64_t Ende);
   void Pruefe();
 
   TLoesertabelle& Tabelle_;
@@ -124,6 +129,11 @@ class TLoesersuche {
   TStopp Stopp_;
   bool Halt_ = false;
   std::uint64_t Knoten_ = 0;
+  std::uint64_t Naechste_ = 0;  // the node count of the next look at the flags and the clock
+  // A short look at a child (see Suche) ends with this node count: Halt_ is then set though
+  // the search as a whole goes on. None while no look is running.
+  std::uint64_t Blickende_ = UINT64_MAX;
+  int Wurzelball_ = 0;  // the balls of the position Wert was asked about
   std::array<std::array<std::uint32_t, Felder>, 2> Historie_{};  // by the mover's parity
   // By the ball of the game: the last two moves that cut off the search at a position.
   std::array<std::array<TBits, 2>, Felder + 1> Killer_{};

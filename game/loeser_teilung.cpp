@@ -76,7 +76,8 @@ TTeilung::TAus TTeilung::Im(TFaden& F, TKnoten& R, int& Wert, const TStopp& St,
     if (!R.Erweitert) {
       R.Erweitert = true;
       F.Sucher->Zaehle();
-      if (const std::optional<int> w = Oeffne(R, *F.Sucher, Tabelle_, Blattleer_, Blatttiefe_)) {
+      if (const std::optional<int> w =
+              Oeffne(R, *F.Sucher, Tabelle_, Blattleer_, Blatttiefe_, St)) {
         Entscheide(F, R, *w, 0);
         continue;
       }

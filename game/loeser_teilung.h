@@ -60,12 +60,13 @@ struct TFaden {
   const TZweig* Zweig = nullptr;  // that child, while searched whole
 };
 
-// Opens a node: the bound that settles it at once by the rules or the table, or else its
-// children in the order S would search them, those the table shows to fail already finished.
+// Opens a node: the bound that settles it at once by the rules, the table or a short look of
+// S's at a child, or else its children in the order S would search them, those the table or a
+// look shows to fail already finished.
 // Children with fewer than Blattleer empty cells, or Blatttiefe nodes with a choice below the
 // test's root, are searched whole.
-std::optional<int> Oeffne(TKnoten& R, const TLoesersuche& S, TLoesertabelle& Tabelle, int Blattleer,
-                          int Blatttiefe);
+std::optional<int> Oeffne(TKnoten& R, TLoesersuche& S, TLoesertabelle& Tabelle, int Blattleer,
+                          int Blatttiefe, const TStopp& St);
 
 class TTeilung {
  public:

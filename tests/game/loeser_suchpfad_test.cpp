@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,6 +58,37 @@ TEST(LoeserSuchpfad, BothBuildsVisitTheSameNodes) {
     Gross += !Grund.back().Angehalten && Grund.back().Knoten >= 5000;
   }
   EXPECT_GE(Gross, 4);
+}
+
+// A short look gives the side of the window that the full search finds, when its few nodes
+// suffice, and nothing else; either way the searcher is not left stopped, nor does a look
+// outlast a cancel.
+TEST(LoeserSuchpfad, AShortLookAgreesWithTheSearchOrSaysNothing) {
+  std::mt19937 Zufall(4711);
+  int Fertig = 0, Offen = 0;
+  for (int i = 0; i < 60; ++i) {
+    const TBrett B = Zufallsstellung(Zufall, 28 + i % 24, i % 3 != 0);
+    SCOPED_TRACE(Brettext(B));
+    const TBitbrett P = Bitbrett(B);
+    for (const int alpha : {-1, 0}) {
+      TLoesertabelle Tabelle(std::size_t{1} << 20), Frisch(std::size_t{1} << 20);
+      TLoesersuche S(Tabelle), Voll(Frisch);
+      const std::optional<int> r = S.Blick(P, alpha, alpha + 1, {});
+      EXPECT_FALSE(S.Angehalten());
+      if (!r) {
+        ++Offen;
+        continue;
+      }
+      ++Fertig;
+      EXPECT_EQ(*r > alpha, Voll.Wert(P, alpha, alpha + 1, {}) > alpha);
+    }
+  }
+  EXPECT_GE(Fertig, 20);
+  EXPECT_GE(Offen, 20);
+  TLoesertabelle Tabelle(std::size_t{1} << 20);
+  TLoesersuche S(Tabelle);
+  const std::atomic<bool> Abbruch{true};
+  EXPECT_FALSE(S.Blick(Bitbrett(TBrett{}), 0, 1, {.Abbruch = &Abbruch}));
 }
 
 // Given the mover's threats, the bounds of the follow-up and the pairing rules come sooner but
