@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     std::uint64_t Knoten = 0;
     int Einer = 0, Zehner = 0;
     int wdl[3] = {0, 0, 0};
+    int Bekannt = 0, Zuege = 0;  // with --all-moves: the moves whose outcome is known
     for (const TBrett& B : Liste) {
       Loeser.Tabelle().Leere();
       const TLoesung L = Loeser.Loese(B, Frist);
@@ -128,10 +129,17 @@ int main(int argc, char** argv) {
       // room; with --plies their plies as well.
       bool Geloest =
           L.Wert.Ausgang != TAusgang::Unbekannt && (!E.MitAbstand || L.Wert.Halbzuege >= 0);
-      for (int s = 0; s < Saeulen && E.AlleZuege; ++s)
-        if (HatPlatz(B, s) && (L.Zugwerte[s].Ausgang == TAusgang::Unbekannt ||
-                               (E.MitAbstand && L.Zugwerte[s].Halbzuege < 0)))
+      int HierBekannt = 0, HierZuege = 0;
+      for (int s = 0; s < Saeulen && E.AlleZuege; ++s) {
+        if (!HatPlatz(B, s)) continue;
+        ++HierZuege;
+        HierBekannt += L.Zugwerte[s].Ausgang != TAusgang::Unbekannt;
+        if (L.Zugwerte[s].Ausgang == TAusgang::Unbekannt ||
+            (E.MitAbstand && L.Zugwerte[s].Halbzuege < 0))
           Geloest = false;
+      }
+      Bekannt += HierBekannt;
+      Zuege += HierZuege;
       const double t = Geloest ? L.Sekunden : std::max(L.Sekunden, Budget);
       Zeiten.push_back(t);
       Summe += L.Sekunden;
@@ -141,10 +149,13 @@ int main(int argc, char** argv) {
       if (L.Wert.Ausgang == TAusgang::Sieg) ++wdl[0];
       if (L.Wert.Ausgang == TAusgang::Remis) ++wdl[1];
       if (L.Wert.Ausgang == TAusgang::Niederlage) ++wdl[2];
-      if (Ausfuehrlich)
-        std::printf("  %d %s %d: %s %d plies, %.3f s, %llu nodes\n", n, Brettext(B).c_str(),
+      if (Ausfuehrlich) {
+        std::printf("  %d %s %d: %s %d plies, %.3f s, %llu nodes", n, Brettext(B).c_str(),
                     int{B.AmZug}, Ausgangswort(L.Wert.Ausgang), L.Wert.Halbzuege, L.Sekunden,
                     static_cast<unsigned long long>(L.Knoten));
+        if (E.AlleZuege) std::printf(", %d of %d moves known", HierBekannt, HierZuege);
+        std::printf("\n");
+      }
       std::fflush(stdout);
     }
     std::sort(Zeiten.begin(), Zeiten.end());
@@ -157,6 +168,7 @@ int main(int argc, char** argv) {
     std::printf("%6d %9.3f %9.3f %7s %8s %14.3g %11s %12llu\n", n, Median, Zeiten.back(), Anteil1,
                 Anteil10, Knoten / std::max(Summe, 1e-9) / std::max(1, E.Threads), Ausgaenge,
                 static_cast<unsigned long long>(Knoten));
+    if (E.AlleZuege) std::printf("%6s moves' outcomes known: %d of %d\n", "", Bekannt, Zuege);
     std::fflush(stdout);
   }
   std::printf("peak resident memory %.1f MB\n", SpitzeKiB() / 1024.0);

@@ -81,6 +81,21 @@ void Wertbeitrag(const TFrage& F, const TBitbrett& P, TAufgabe& A) {
   Melde(A, Unten, Oben, Unten > 0);
 }
 
+// The stop of a look of Knoten nodes on F's thread: the solve's, and the look's own node limit,
+// Grenze.
+TStopp Gedeckelt(const TFrage& F, std::uint64_t Knoten, std::uint64_t& Grenze) {
+  TStopp St = F.Stopp;
+  Grenze = F.Sucher.Knoten() + Knoten;
+  St.Knotengrenze = St.Knotengrenze == 0 ? Grenze : std::min(St.Knotengrenze, Grenze);
+  return St;
+}
+
+// Whether a look stopped because it spent its nodes, not because the solve was stopped.
+bool Ausgeschoepft(const TFrage& F, std::uint64_t Grenze) {
+  const std::uint64_t k = F.Sucher.Knoten();
+  return k >= Grenze && (F.Stopp.Knotengrenze == 0 || k < F.Stopp.Knotengrenze);
+}
+
 // Nodes of a move's first look: enough for a win that the rules or the table show after a few
 // plies, too few to matter beside a solve that needs more.
 constexpr std::uint64_t Probeknoten = 2048;
@@ -91,16 +106,61 @@ constexpr std::uint64_t Probeknoten = 2048;
 // The probe's task is a copy, finished whatever it found unless the solve was stopped.
 void Probe(const TFrage& F, const TBitbrett& P, TAufgabe& A) {
   TLoesersuche& S = F.Sucher;
-  TStopp St = F.Stopp;
-  const std::uint64_t Grenze = S.Knoten() + Probeknoten;
-  St.Knotengrenze = St.Knotengrenze == 0 ? Grenze : std::min(St.Knotengrenze, Grenze);
+  std::uint64_t Grenze = 0;
+  const TStopp St = Gedeckelt(F, Probeknoten, Grenze);
   const int r = S.Wert(P.Nach(A.Feld), -1, 0, St);
-  const bool Ausgeschoepft =
-      S.Knoten() >= Grenze && (F.Stopp.Knotengrenze == 0 || S.Knoten() < F.Stopp.Knotengrenze);
   if (!S.Angehalten())
     Melde(A, r <= -1 ? -r : -Unendlich, Unendlich, r <= -1);
-  else if (Ausgeschoepft)
+  else if (Ausgeschoepft(F, Grenze))
     Melde(A, -Unendlich, Unendlich, false);
+}
+
+// Where every move's value is wanted, the looks go round the moves not known yet before their
+// full tests, with Blickfaktor times the nodes each round: one move may take millions of nodes
+// where the others take thousands, and a full test of it first would leave them unknown.
+// What a look proves below the root stays in the table for the next.
+constexpr std::uint64_t ErsteBlickknoten = 1024;
+constexpr std::uint64_t LetzteBlickknoten = std::uint64_t{1} << 22;
+constexpr std::uint64_t Blickfaktor = 4;
+
+// A move's outcome, if a search of A.Blickknoten nodes on the thread alone proves it. The
+// look's task is a copy, finished whatever it found unless the solve was stopped.
+void Blick(const TFrage& F, const TBitbrett& P, TAufgabe& A) {
+  std::uint64_t Grenze = 0;
+  const TStopp St = Gedeckelt(F, A.Blickknoten, Grenze);
+  Ausgang(TFrage{.Sucher = F.Sucher, .Aufgabe = A, .Stopp = St}, P, A);
+  if (!A.Erledigt.load() && Ausgeschoepft(F, Grenze)) Melde(A, -Unendlich, Unendlich, false);
+}
+
+// The rounds of looks, while more moves are open than threads to take them: beyond that the
+// full tests, shared by the threads, go faster.
+void Blicke(const TPhase& Ph1, std::vector<TLoesersuche>& Sucher, TLoesertabelle& Tabelle,
+            const TBitbrett& P, const TStopp& Gesamt) {
+  for (std::uint64_t Knoten = ErsteBlickknoten; Knoten <= LetzteBlickknoten;
+       Knoten *= Blickfaktor) {
+    std::vector<TAufgabe*> Offen;
+    for (TAufgabe* A : Ph1.Reihe)
+      if (!A->Erledigt.load()) Offen.push_back(A);
+    if (Offen.size() <= Sucher.size()) return;
+    std::vector<TAufgabe> Kopien(Offen.size());
+    TPhase Ph;
+    for (std::size_t i = 0; i < Offen.size(); ++i) {
+      Kopien[i].Feld = Offen[i]->Feld;
+      Kopien[i].Blickknoten = Knoten;
+      Ph.Reihe.push_back(&Kopien[i]);
+    }
+    Verteile(Ph, &Blick, Sucher, Tabelle, P, Gesamt);
+    bool Angehalten = false;
+    for (std::size_t i = 0; i < Offen.size(); ++i) {
+      const TAufgabe& K = Kopien[i];
+      Angehalten |= !K.Erledigt.load();
+      if (K.Unten == -Unendlich && K.Oben == Unendlich) continue;
+      Offen[i]->Unten = K.Unten;
+      Offen[i]->Oben = K.Oben;
+      Offen[i]->Erledigt = true;
+    }
+    if (Angehalten) return;
+  }
 }
 
 // The exact score of a decided move: the first ball t (of the winner's) by which the game
@@ -188,6 +248,7 @@ TLoesung TLoeser::Loese(const TBrett& B, TBudget Budget, const std::atomic<bool>
   TStopp Erste = Gesamt;
   Erste.Genug = &Genug;
   if (Einstellung_.AlleZuege) {
+    Blicke(Ph1, Sucher, Tabelle_, P, Erste);
     Verteile(Ph1, &Ausgang, Sucher, Tabelle_, P, Erste);
   } else {
     std::atomic<bool> Remis{false};

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct TAufgabe {
   int Besitzer = -1;
   TKnoten* Laufend = nullptr;
   bool Vorab = false;  // its first test is shared by all threads before they take other tasks
+  std::uint64_t Blickknoten = 0;  // for a look: the nodes it may search
 };
 
 struct TPhase {

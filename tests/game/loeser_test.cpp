@@ -245,6 +245,42 @@ TEST(Loeser, SpentBudgetLeavesUnknownNeverWrong) {
   EXPECT_TRUE(Offen) << "every budget sufficed: the test shows nothing";
 }
 
+// Where every move's value is wanted, a move that a few thousand nodes prove on its own is
+// known within a budget that a costlier move before it would use up alone: the nodes go round
+// the moves before any move gets them all. A position of 24 balls where the first moves take
+// millions of nodes; nodes counted, on one thread, so that the budget is the same everywhere.
+TEST(Loeser, CheapMovesAreKnownBeforeACostlyOneTakesTheBudget) {
+  const TBrett B =
+      AusText("5510500010005000550051501000100010005000515010005000100010001100", Spieler1);
+  constexpr std::uint64_t Allein = 20000;  // nodes for a move on its own
+  std::array<TAusgang, Saeulen> Erwartet{};
+  int Billig = 0, Zuege = 0;
+  for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
+    if (!HatPlatz(B, Saeule)) continue;
+    ++Zuege;
+    const TLoesung K = TLoeser({.Threads = 1,
+                                .Tabellengroesse = Testtabelle,
+                                .MitAbstand = false,
+                                .AlleZuege = false,
+                                .Knotengrenze = Allein})
+                           .Loese(Fallen(B, Saeule), Ohne);
+    constexpr TAusgang Umgekehrt[] = {TAusgang::Unbekannt, TAusgang::Niederlage, TAusgang::Remis,
+                                      TAusgang::Sieg};
+    Erwartet[Saeule] = Umgekehrt[static_cast<int>(K.Wert.Ausgang)];
+    Billig += Erwartet[Saeule] != TAusgang::Unbekannt;
+  }
+  ASSERT_GE(Billig, 3) << "too few cheap moves to show a fault";
+  const TLoesung L = TLoeser({.Threads = 1,
+                              .Tabellengroesse = Testtabelle,
+                              .MitAbstand = false,
+                              .Knotengrenze = 8 * Allein * Zuege})
+                         .Loese(B, Ohne);
+  for (int Saeule = 0; Saeule < Saeulen; ++Saeule)
+    if (Erwartet[Saeule] != TAusgang::Unbekannt) {
+      EXPECT_EQ(L.Zugwerte[Saeule].Ausgang, Erwartet[Saeule]) << "column " << Saeule;
+    }
+}
+
 // A win with the next ball is the fastest there is: the position's value and plies are known
 // at once, though the budget leaves the other moves of a nearly empty board unknown.
 TEST(Loeser, AWinAtOnceIsKnownWhateverTheOtherMoves) {
