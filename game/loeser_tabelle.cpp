@@ -63,7 +63,7 @@ void TLoesertabelle::Schreibe(const TSchluessel& S, const TEintrag& E) {
       Ziel = &P;
       break;
     }
-    const int r = Rang(Entpacke(d));
+    const int r = (d & Belegt) == 0 ? -1 : Rang(Entpacke(d));  // a free place goes first
     if (Ziel == nullptr || r < ZielRang) {
       Ziel = &P;
       ZielRang = r;
