@@ -16,15 +16,14 @@ constexpr std::size_t GrosseSeite = std::size_t{2} << 20;
 using namespace tabelle_detail;
 
 std::uint64_t Packe(const TEintrag& E) {
-  std::uint64_t d = std::uint64_t{E.Schaetzung} << Ab;
-  d |= std::uint64_t{E.Saeule & 31U} << (Ab + 1);
-  d |= std::uint64_t{E.Aufwand & 63U} << (Ab + 6);
-  d |= std::uint64_t{E.Grenze & 3U} << (Ab + 12);
+  std::uint64_t d = std::uint64_t{E.Schaetzung ? E.Grenze + 1U : 0U} << Ab;
+  d |= std::uint64_t{E.Saeule & 31U} << (Ab + 2);
+  d |= std::uint64_t{std::min<unsigned>(E.Aufwand, GroessterAufwand)} << (Ab + 7);
   if (E.Schaetzung) {
-    d |= std::uint64_t{static_cast<std::uint16_t>(E.Wert)} << (Ab + 14);
+    d |= std::uint64_t{static_cast<std::uint16_t>(E.Wert)} << (Ab + 12);
   } else {
-    d |= std::uint64_t{static_cast<std::uint8_t>(E.Unten)} << (Ab + 14);
-    d |= std::uint64_t{static_cast<std::uint8_t>(E.Oben)} << (Ab + 22);
+    d |= std::uint64_t{static_cast<std::uint8_t>(E.Unten)} << (Ab + 12);
+    d |= std::uint64_t{static_cast<std::uint8_t>(E.Oben)} << (Ab + 20);
   }
   return d;
 }

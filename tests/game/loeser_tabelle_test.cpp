@@ -16,20 +16,20 @@ namespace {
 
 // Each field at its ends, for exact entries and for estimates.
 constexpr TEintrag Faelle[] = {
-    {.Unten = -57, .Oben = 57, .Saeule = 0, .Aufwand = 63},
+    {.Unten = -57, .Oben = 57, .Saeule = 0, .Aufwand = 31},
     {.Unten = 0, .Oben = 0, .Saeule = KeineSaeule, .Aufwand = 0},
     {.Unten = -64, .Oben = -64, .Saeule = 15, .Aufwand = 1},
-    {.Unten = 61, .Oben = 64, .Saeule = 9, .Aufwand = 33},
-    {.Schaetzung = true, .Wert = -32768, .Grenze = Obergrenze, .Saeule = 7, .Aufwand = 40},
+    {.Unten = 61, .Oben = 64, .Saeule = 9, .Aufwand = 17},
+    {.Schaetzung = true, .Wert = -32768, .Grenze = Obergrenze, .Saeule = 7, .Aufwand = 30},
     {.Schaetzung = true,
      .Wert = 32767,
      .Grenze = Untergrenze,
      .Saeule = KeineSaeule,
-     .Aufwand = 63},
+     .Aufwand = 31},
     {.Schaetzung = true, .Wert = -1, .Grenze = Genau, .Saeule = 3, .Aufwand = 0},
 };
 
-constexpr std::uint64_t HochBis = std::uint64_t{1} << 48;
+constexpr std::uint64_t HochBis = std::uint64_t{1} << 50;
 
 TEST(LoeserTabelle, EntriesComeBackAsWrittenUnderTheirOwnKeysOnly) {
   TLoesertabelle Tabelle(0);  // the smallest: 2^17 places
@@ -59,7 +59,7 @@ TEST(LoeserTabelle, EntriesComeBackAsWrittenUnderTheirOwnKeysOnly) {
       ++Gefunden;
       EXPECT_EQ(E, F);
     }
-    const int Bit = static_cast<int>(Zufall() % 112);
+    const int Bit = static_cast<int>(Zufall() % 114);
     TSchluessel Nachbar = S;
     if (Bit < 64)
       Nachbar.Niedrig ^= std::uint64_t{1} << Bit;
@@ -70,6 +70,10 @@ TEST(LoeserTabelle, EntriesComeBackAsWrittenUnderTheirOwnKeysOnly) {
     }
   }
   EXPECT_GT(Gefunden, std::size_t{100000});
+  // More effort than an entry keeps comes back as the most it keeps.
+  Tabelle.Schreibe(Schluessel[0], {.Aufwand = 63});
+  ASSERT_TRUE(Tabelle.Lies(Schluessel[0], E));
+  EXPECT_EQ(E.Aufwand, GroessterAufwand);
   Tabelle.Leere();
   for (const auto& [S, F] : Geschrieben) EXPECT_FALSE(Tabelle.Lies(S, E));
 }
@@ -149,7 +153,7 @@ TEST(LoeserTabelle, AFullBucketKeepsTheEntriesThatCostMost) {
 TEST(LoeserTabelle, AKeyWrittenAgainTakesItsOwnPlace) {
   TLoesertabelle Tabelle(0);
   const std::vector<TSchluessel> S = SchluesselEinesFachs(4);
-  for (int i = 0; i < 4; ++i) Tabelle.Schreibe(S[i], Exakt(40 - i));
+  for (int i = 0; i < 4; ++i) Tabelle.Schreibe(S[i], Exakt(30 - i));
   const TEintrag Neu{.Unten = 9, .Oben = 9, .Saeule = KeineSaeule, .Aufwand = 0};
   Tabelle.Schreibe(S[0], Neu);
   TEintrag E;
@@ -157,7 +161,7 @@ TEST(LoeserTabelle, AKeyWrittenAgainTakesItsOwnPlace) {
   EXPECT_EQ(E, Neu);
   for (int i = 1; i < 4; ++i) {
     ASSERT_TRUE(Tabelle.Lies(S[i], E)) << i;
-    EXPECT_EQ(E, Exakt(40 - i)) << i;
+    EXPECT_EQ(E, Exakt(30 - i)) << i;
   }
 }
 
