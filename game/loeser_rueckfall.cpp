@@ -172,7 +172,7 @@ int TRueckfallsuche::Suche(const TBitbrett& P, int Tiefe, int alpha, int beta) {
     N.Wert = static_cast<std::int16_t>(Bester);
     N.Grenze = Bester <= alphaStart ? Obergrenze : Bester >= beta ? Untergrenze : TGrenze::Genau;
     N.Saeule = Saeulenbild[K.Symmetrie][SaeuleVon(std::countr_zero(BestesFeld))];
-    N.Aufwand = static_cast<std::uint8_t>(std::min(Tiefe, 63));
+    N.Aufwand = static_cast<std::uint8_t>(std::min(Tiefe, GroessterAufwand));
     Tabelle_.Schreibe(K.Schluessel, N);
   }
   return Bester;

@@ -109,10 +109,11 @@ inline TOffen OffeneZellenNach(const TBitbrett& P, const TOffen& Vorher, TBits F
 // the ball's height times 0 for a live ball of the opponent's, 1 for a live ball of the
 // mover's and 2 for a dead ball. The numbers of h balls lie from (3^h - 1) / 2 on, below those
 // of h + 1, so each column's number tells its contents; the largest is 120. The 112 bits: the
-// even columns' numbers in the lowest 56 bits of Niedrig, then the odd columns'.
+// even columns' numbers in the lowest 56 bits of Niedrig, then the odd columns'. Two more bits,
+// the highest of Hoch, count the spare moves drawn as dead balls (see KanonIn).
 struct TSchluessel {
   std::uint64_t Niedrig = 0;
-  std::uint64_t Hoch = 0;  // below 2^48
+  std::uint64_t Hoch = 0;  // below 2^50
 
   friend bool operator==(const TSchluessel&, const TSchluessel&) = default;
 };

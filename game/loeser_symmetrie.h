@@ -144,7 +144,20 @@ inline void KanonIn(const TBitbrett& P, const TOffen& Offen, TKanon& K) {
   if (P.Baelle > BilderBis) {
     K.Symmetrie = 0;
     K.Selbst = 0;
-    K.Schluessel = SchluesselVon(P.Alle, P.Eigen & Lebend, Tote);
+    // A column whose empty cells lie on no open line only holds spare moves: a ball there
+    // changes no line, now or later, so all that counts of such columns is how many empty
+    // cells they have together. Up to three of them, the key draws those cells as dead balls
+    // and says their number: the columns look full, and a column that does not has an empty
+    // cell on an open line, so the key still tells which columns are which, the open lines
+    // and the number of balls.
+    const TBits Leer = ~P.Alle;
+    const auto JeSaeule = [](TBits x) { return (x | x >> 1 | x >> 2 | x >> 3) & Boden; };
+    const TBits Reserve = JeSaeule(Leer) & ~JeSaeule(Leer & Offen.Zellen());
+    const TBits Zuege = Leer & (Reserve * 15);
+    const int n = Bitzahl(Zuege);
+    const TBits Gezogen = n <= 3 ? Zuege : 0;
+    K.Schluessel = SchluesselVon(P.Alle | Gezogen, P.Eigen & Lebend, Tote | Gezogen);
+    K.Schluessel.Hoch |= std::uint64_t{Gezogen != 0 ? static_cast<unsigned>(n) : 0U} << 48;
     return;
   }
   const TBits Code = (P.Eigen & Lebend) | Spielbar(P.Alle);

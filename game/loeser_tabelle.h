@@ -3,10 +3,12 @@
 // words written and read one at a time; the first holds key bits xor the second, so a read
 // that caught halves of two different writes fails the key test and counts as a miss. Four
 // entries share a cache line; a new entry takes the place of the one that cost least to find.
-// The 112 bits of a key do not fit beside the entry: the bucket's number stands for 15 of
-// them, so the table has at least 2^15 buckets.
+// The 114 bits of a key do not fit beside the entry: the bucket's number stands for 15 of
+// them, so the table has at least 2^15 buckets. An entry's effort is kept up to
+// GroessterAufwand.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +21,8 @@ inline constexpr std::size_t StandardTabellengroesse = std::size_t{64} << 20;  /
 
 // No column: an entry without a best move.
 inline constexpr int KeineSaeule = Saeulen;
+// The most effort an entry keeps: more counts as this much.
+inline constexpr int GroessterAufwand = 31;
 
 // What an entry knows. Exact entries bound the solver's value from below and above (the
 // value is proven to lie in [Unten, Oben]); estimates are the fallback player's, a score of
@@ -42,15 +46,16 @@ enum TGrenze : std::uint8_t { Genau = 0, Untergrenze = 1, Obergrenze = 2 };
 namespace tabelle_detail {
 // The bucket of a key is picked by the low bits of Streuwert, which is one to one in
 // Niedrig for a given Hoch. So once the bucket stands for its lowest Bucketbits bits, the
-// rest of it and Hoch tell the keys apart: 49 + 48 bits, 64 of them in Gemischt, the other
-// 33 in Daten.
+// rest of it and Hoch tell the keys apart: 49 + 50 bits, 64 of them in Gemischt, the other
+// 35 in Daten.
 inline constexpr int Bucketbits = 15;
 inline constexpr std::size_t WenigsteFaecher = std::size_t{1} << Bucketbits;
-inline constexpr int Schluesselbits = 33;  // of Daten
+inline constexpr int Schluesselbits = 35;  // of Daten
 inline constexpr std::uint64_t Schluesselmaske = (std::uint64_t{1} << Schluesselbits) - 1;
 // Set in every entry written: a slot never written matches no key.
 inline constexpr std::uint64_t Belegt = std::uint64_t{1} << Schluesselbits;
-// Daten above the key's bits: Belegt, then the entry.
+// Daten above the key's bits: Belegt, then the entry: its kind (exact, or an estimate with
+// its TGrenze + 1), the column, the effort and the score or the two bounds.
 inline constexpr int Ab = Schluesselbits + 1;
 
 inline std::uint64_t Streuwert(const TSchluessel& S) {
@@ -75,28 +80,28 @@ inline bool Traegt(std::uint64_t g, std::uint64_t d, const TGespeichert& G) {
 
 inline TEintrag Entpacke(std::uint64_t d) {
   TEintrag E;
-  E.Schaetzung = (d >> Ab & 1U) != 0;
-  E.Saeule = static_cast<std::uint8_t>(d >> (Ab + 1) & 31U);
-  E.Aufwand = static_cast<std::uint8_t>(d >> (Ab + 6) & 63U);
-  E.Grenze = static_cast<std::uint8_t>(d >> (Ab + 12) & 3U);
+  const unsigned Art = static_cast<unsigned>(d >> Ab & 3U);
+  E.Schaetzung = Art != 0;
+  E.Grenze = static_cast<std::uint8_t>(Art == 0 ? 0 : Art - 1);
+  E.Saeule = static_cast<std::uint8_t>(d >> (Ab + 2) & 31U);
+  E.Aufwand = static_cast<std::uint8_t>(d >> (Ab + 7) & 31U);
   if (E.Schaetzung) {
-    E.Wert = static_cast<std::int16_t>(static_cast<std::uint16_t>(d >> (Ab + 14)));
+    E.Wert = static_cast<std::int16_t>(static_cast<std::uint16_t>(d >> (Ab + 12)));
   } else {
-    E.Unten = static_cast<std::int8_t>(static_cast<std::uint8_t>(d >> (Ab + 14)));
-    E.Oben = static_cast<std::int8_t>(static_cast<std::uint8_t>(d >> (Ab + 22)));
+    E.Unten = static_cast<std::int8_t>(static_cast<std::uint8_t>(d >> (Ab + 12)));
+    E.Oben = static_cast<std::int8_t>(static_cast<std::uint8_t>(d >> (Ab + 20)));
   }
   return E;
 }
 inline std::uint64_t Packe(const TEintrag& E) {
-  std::uint64_t d = std::uint64_t{E.Schaetzung} << Ab;
-  d |= std::uint64_t{E.Saeule & 31U} << (Ab + 1);
-  d |= std::uint64_t{E.Aufwand & 63U} << (Ab + 6);
-  d |= std::uint64_t{E.Grenze & 3U} << (Ab + 12);
+  std::uint64_t d = std::uint64_t{E.Schaetzung ? E.Grenze + 1U : 0U} << Ab;
+  d |= std::uint64_t{E.Saeule & 31U} << (Ab + 2);
+  d |= std::uint64_t{std::min<unsigned>(E.Aufwand, GroessterAufwand)} << (Ab + 7);
   if (E.Schaetzung) {
-    d |= std::uint64_t{static_cast<std::uint16_t>(E.Wert)} << (Ab + 14);
+    d |= std::uint64_t{static_cast<std::uint16_t>(E.Wert)} << (Ab + 12);
   } else {
-    d |= std::uint64_t{static_cast<std::uint8_t>(E.Unten)} << (Ab + 14);
-    d |= std::uint64_t{static_cast<std::uint8_t>(E.Oben)} << (Ab + 22);
+    d |= std::uint64_t{static_cast<std::uint8_t>(E.Unten)} << (Ab + 12);
+    d |= std::uint64_t{static_cast<std::uint8_t>(E.Oben)} << (Ab + 20);
   }
   return d;
 }
@@ -123,7 +128,7 @@ class TLoesertabelle {
  private:
   struct TPlatz {
     std::atomic<std::uint64_t> Gemischt{0};  // 64 bits of the key xor Daten
-    std::atomic<std::uint64_t> Daten{0};     // the key's other 33 bits and the entry
+    std::atomic<std::uint64_t> Daten{0};     // the key's other 35 bits and the entry
   };
   static constexpr int PlaetzeProFach = 4;
   struct alignas(64) TFach {
@@ -168,7 +173,7 @@ inline void TLoesertabelle::Schreibe(const TSchluessel& S, const TEintrag& E) {
       Ziel = &P;
       break;
     }
-    const int r = t::Rang(t::Entpacke(d));
+    const int r = (d & t::Belegt) == 0 ? -1 : t::Rang(t::Entpacke(d));  // a free place first
     if (Ziel == nullptr || r < ZielRang) {
       Ziel = &P;
       ZielRang = r;

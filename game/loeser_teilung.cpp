@@ -175,7 +175,7 @@ void TTeilung::Entscheide(const TFaden& F, TKnoten& R, int Wert, TBits Feld) {
   } else {
     E.Oben = static_cast<std::int8_t>(std::min<int>(E.Oben, Wert));
   }
-  E.Aufwand = 63;  // near the root: worth as much as any entry
+  E.Aufwand = GroessterAufwand;  // near the root: worth as much as any entry
   Tabelle_.Schreibe(K.Schluessel, E);
 }
 

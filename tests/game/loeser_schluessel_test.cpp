@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Positions that differ only in the colours of dead balls share a key: the minimax gives them
 // the same values, move for move, and the solver, its table filled by one of them, gives the
-// others the minimax's values. What the table keeps of a solve is exact for the positions
-// that meet it later.
+// others the minimax's values. So do positions that differ only in where their few spare
+// moves lie. What the table keeps of a solve is exact for the positions that meet it later.
 #include "game/loeser_schluessel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <random>
 #include <string>
@@ -101,6 +102,73 @@ TEST(LoeserSchluessel, WhatASolveLeavesInTheTableAgreesWithMinimax) {
       EXPECT_EQ(Zugwerte(Loeser.Loese(C, TBudget::max())), Minimax(C).Zugwerte);
     }
   }
+}
+
+// Whether the cell lies on closed lines only.
+bool Tot(const TLinienstand& S, int f) {
+  for (int l : LinienDurchFeld[f])
+    if (S.Linie[l] != Geschlossen) return false;
+  return true;
+}
+
+// Random endgames whose columns with empty cells on closed lines only (spare moves) have one
+// to three such cells together, and beside each the same with a dead ball moved from the top
+// of a column onto a spare cell, where the cell it leaves lies on closed lines only too: the
+// spare moves lie elsewhere, all else is alike. The two share a key and a value, and the
+// solver, its table filled by the first, gives the second the minimax's values.
+TEST(LoeserSchluessel, PositionsAlikeButForWhereTheirSpareMovesLieShareAValue) {
+  std::mt19937 Zufall(77);
+  TLoeser Loeser({.Threads = 1, .Tabellengroesse = std::size_t{4} << 20});
+  int Verglichen = 0;
+  for (int i = 0; i < 3000 && Verglichen < 60; ++i) {
+    const TBrett B = Zufallsstellung(Zufall, 48 + i % 9);
+    const TBitbrett P = Bitbrett(B);
+    const TLinienstand S = Linienstand(P);
+    std::vector<int> Spare;  // the lowest spare cell of each column that has one
+    int Anzahl = 0;
+    for (int c = 0; c < Saeulen; ++c) {
+      int Leer = 0;
+      bool AlleTot = true;
+      for (int z = 0; z < Seite; ++z) {
+        const int f = FeldIn(c, z);
+        if ((P.Alle >> f & 1U) != 0) continue;
+        ++Leer;
+        AlleTot &= Tot(S, f);
+      }
+      if (Leer == 0 || !AlleTot) continue;
+      Anzahl += Leer;
+      Spare.push_back(FeldIn(c, Seite - Leer));
+    }
+    if (Anzahl < 1 || Anzahl > 3) continue;
+    const TBits Tote = ToteKugeln(P);
+    for (int c = 0; c < Saeulen; ++c) {
+      int z = Seite - 1;
+      while (z >= 0 && (P.Alle >> FeldIn(c, z) & 1U) == 0) --z;
+      if (z < 0) continue;
+      const int Oben = FeldIn(c, z);
+      const auto Ziel =
+          std::find_if(Spare.begin(), Spare.end(), [&](int f) { return SaeuleVon(f) != c; });
+      if ((Tote >> Oben & 1U) == 0 || Ziel == Spare.end()) continue;
+      const TBits Mein = P.Eigen >> Oben & 1U;
+      TBitbrett Q{(P.Eigen & ~BitVon(Oben)) | (Mein << *Ziel),
+                  (P.Alle & ~BitVon(Oben)) | BitVon(*Ziel), P.Baelle};
+      const TLinienstand T = Linienstand(Q);
+      bool Alike = T.Linie == S.Linie && Tot(T, Oben);
+      for (int y = z + 1; y < Seite; ++y) Alike &= Tot(T, FeldIn(c, y));
+      if (!Alike) continue;
+      const TBrett C = Brett(Q, B.AmZug);
+      SCOPED_TRACE(Brettext(B) + " and " + Brettext(C) + " player " + std::to_string(B.AmZug));
+      EXPECT_EQ(Kanon(Q).Schluessel, Kanon(P).Schluessel);
+      const TMinimax M = Minimax(C);
+      EXPECT_EQ(M.Wert, Minimax(B).Wert);
+      Loeser.Tabelle().Leere();
+      Loeser.Loese(B, TBudget::max());
+      EXPECT_EQ(Zugwerte(Loeser.Loese(C, TBudget::max())), M.Zugwerte);
+      ++Verglichen;
+      break;
+    }
+  }
+  EXPECT_GE(Verglichen, 60);
 }
 
 }  // namespace

@@ -130,6 +130,26 @@ TGelesen Gelesen(const TSchluessel& S) {
   return G;
 }
 
+// Beyond BilderBis balls, the empty cells of the columns whose empty cells all lie on closed
+// lines only, if there are one to three of them: the key draws them as dead balls.
+TBits Ersatzzuege(const TBitbrett& P) {
+  if (P.Baelle <= BilderBis) return 0;
+  const TLinienstand S = Linienstand(P);
+  TBits Zellen = 0;
+  for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
+    TBits Leer = 0;
+    bool AlleTot = true;
+    for (int z = 0; z < Seite; ++z) {
+      const int f = FeldIn(Saeule, z);
+      if ((P.Alle >> f & 1U) != 0) continue;
+      Leer |= BitVon(f);
+      for (int l : LinienDurchFeld[f]) AlleTot &= S.Linie[l] == Geschlossen;
+    }
+    if (AlleTot) Zellen |= Leer;
+  }
+  return Bitzahl(Zellen) <= 3 ? Zellen : 0;
+}
+
 // The position with the balls of Wahl given the other colour.
 TBitbrett Umgefaerbt(const TBitbrett& P, TBits Wahl) {
   return {P.Eigen ^ (Wahl & P.Alle), P.Alle, P.Baelle};
@@ -147,7 +167,8 @@ std::set<TLinienstand> Linienstaende(const TBitbrett& P) {
 // Random positions, and beside each the same with some of its balls, dead or not, of the
 // other colour, which may or may not change its open lines. Two positions share a key exactly
 // when they stand for the same open lines; the key says the balls, the live ones of the
-// mover's and the dead ones of the image it names.
+// mover's and the dead ones of the image it names, and beyond BilderBis balls the spare moves
+// it draws as dead balls (Ersatzzuege) and their number.
 TEST(LoeserSymmetrie, PositionsShareAKeyExactlyWhenTheirOpenLinesAgree) {
   std::map<std::pair<TBits, TBits>, std::set<TLinienstand>> Klassen;
   std::mt19937 Zufall(7);
@@ -168,7 +189,9 @@ TEST(LoeserSymmetrie, PositionsShareAKeyExactlyWhenTheirOpenLinesAgree) {
       Gleichwertige += P != Original && Bilder == Klasse;
       const TBitbrett B = Bild(P, K.Symmetrie);
       const TBits Tote = ToteKugeln(B);
-      EXPECT_EQ(Gelesen(K.Schluessel), (TGelesen{B.Alle, B.Eigen & ~Tote, Tote}));
+      const TBits Ersatz = Ersatzzuege(B);
+      EXPECT_EQ(Gelesen(K.Schluessel), (TGelesen{B.Alle | Ersatz, B.Eigen & ~Tote, Tote | Ersatz}));
+      EXPECT_EQ(K.Schluessel.Hoch >> 48, static_cast<std::uint64_t>(Bitzahl(Ersatz)));
       for (int s = 1; s < AnzahlSymmetrien; ++s) {
         const TBitbrett Q = Bild(P, s);
         const bool Gleich = Linienstand(Q) == Linienstand(P);
