@@ -266,6 +266,22 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
   const int alphaStart = alpha;
   int Bester = -Unendlich;
   TBits BestesFeld = 0;
+  // The child's score, searched in the window as it stands; then taken, true once it cuts.
+  const auto Kindwert = [&](const TKandidat& C) {
+    return -Suche(P.Nach(C.Feld), -beta, -alpha, KinderMitTabelle ? &C.Kind : nullptr,
+                  {.Meine = SeineDrohungen & ~C.Feld, .Seine = C.Seine, .Nachzug = C.Nachzug});
+  };
+  const auto Nimm = [&](const TKandidat& C, int v) {
+    if (v > Bester) {
+      Bester = v;
+      BestesFeld = C.Feld;
+    }
+    if (v <= alpha) return false;
+    alpha = v;
+    if (alpha < beta) return false;
+    Lerne(P, C.Feld);
+    return true;
+  };
   bool Geschnitten = false;
   // The short looks, not within another one. Here every child's key is known (VorschauAbLeer).
   // A finished look gives the child's bound as a search would; an unfinished one says nothing.
@@ -276,9 +292,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
       if (C.Schranke != Unendlich) continue;
       Blickende_ = Knoten_ + Blickknoten;
       Naechste_ = std::min(Naechste_, Blickende_);
-      const int v =
-          -Suche(P.Nach(C.Feld), -beta, -alpha, KinderMitTabelle ? &C.Kind : nullptr,
-                 {.Meine = SeineDrohungen & ~C.Feld, .Seine = C.Seine, .Nachzug = C.Nachzug});
+      const int v = Kindwert(C);
       Blickende_ = UINT64_MAX;
       if (Halt_) {
         Halt_ = false;
@@ -287,17 +301,7 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
         continue;
       }
       C.Schranke = v;
-      if (v > Bester) {
-        Bester = v;
-        BestesFeld = C.Feld;
-      }
-      if (v > alpha) {
-        alpha = v;
-        if (alpha >= beta) {
-          Lerne(P, C.Feld);
-          Geschnitten = true;
-        }
-      }
+      Geschnitten = Nimm(C, v);
     }
   }
   for (int i = 0; i < n && !Geschnitten; ++i) {
@@ -318,21 +322,9 @@ int TLoesersuche::Suche(const TBitbrett& P, int alpha, int beta, const TKanon* V
         Tabelle_.Vorhole(Naechster.Kind.Schluessel);
       }
     }
-    const int v =
-        -Suche(P.Nach(C.Feld), -beta, -alpha, KinderMitTabelle ? &C.Kind : nullptr,
-               {.Meine = SeineDrohungen & ~C.Feld, .Seine = C.Seine, .Nachzug = C.Nachzug});
+    const int v = Kindwert(C);
     if (Halt_) return 0;
-    if (v > Bester) {
-      Bester = v;
-      BestesFeld = C.Feld;
-    }
-    if (v > alpha) {
-      alpha = v;
-      if (alpha >= beta) {
-        Lerne(P, C.Feld);
-        break;
-      }
-    }
+    if (Nimm(C, v)) break;
   }
 
   if (MitTabelle) {
