@@ -31,15 +31,36 @@ inline TLinienstand Linienstand(const TBitbrett& P) {
   return S;
 }
 
+// Whether the cell lies on closed lines only.
+inline bool Tot(const TLinienstand& S, int f) {
+  for (int l : LinienDurchFeld[f])
+    if (S.Linie[l] != Geschlossen) return false;
+  return true;
+}
+
 // The balls on closed lines only.
 inline TBits ToteKugeln(const TBitbrett& P) {
   const TLinienstand S = Linienstand(P);
-  TBits Tot = 0;
-  for (int f = 0; f < Felder; ++f) {
-    if ((P.Alle >> f & 1U) == 0) continue;
-    bool Alle = true;
-    for (int l : LinienDurchFeld[f]) Alle &= S.Linie[l] == Geschlossen;
-    if (Alle) Tot |= BitVon(f);
+  TBits Tote = 0;
+  for (int f = 0; f < Felder; ++f)
+    if ((P.Alle >> f & 1U) != 0 && Tot(S, f)) Tote |= BitVon(f);
+  return Tote;
+}
+
+// The spare moves: the empty cells of the columns whose empty cells all lie on closed lines.
+inline TBits Ersatzzellen(const TBitbrett& P) {
+  const TLinienstand S = Linienstand(P);
+  TBits Zellen = 0;
+  for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
+    TBits Leer = 0;
+    bool AlleTot = true;
+    for (int z = 0; z < Seite; ++z) {
+      const int f = FeldIn(Saeule, z);
+      if ((P.Alle >> f & 1U) != 0) continue;
+      Leer |= BitVon(f);
+      AlleTot &= Tot(S, f);
+    }
+    if (AlleTot) Zellen |= Leer;
   }
-  return Tot;
+  return Zellen;
 }

@@ -104,13 +104,6 @@ TEST(LoeserSchluessel, WhatASolveLeavesInTheTableAgreesWithMinimax) {
   }
 }
 
-// Whether the cell lies on closed lines only.
-bool Tot(const TLinienstand& S, int f) {
-  for (int l : LinienDurchFeld[f])
-    if (S.Linie[l] != Geschlossen) return false;
-  return true;
-}
-
 // Random endgames whose columns with empty cells on closed lines only (spare moves) have one
 // to three such cells together, and beside each the same with a dead ball moved from the top
 // of a column onto a spare cell, where the cell it leaves lies on closed lines only too: the
@@ -124,21 +117,15 @@ TEST(LoeserSchluessel, PositionsAlikeButForWhereTheirSpareMovesLieShareAValue) {
     const TBrett B = Zufallsstellung(Zufall, 48 + i % 9);
     const TBitbrett P = Bitbrett(B);
     const TLinienstand S = Linienstand(P);
+    const TBits Ersatz = Ersatzzellen(P);
+    const int Anzahl = Bitzahl(Ersatz);
     std::vector<int> Spare;  // the lowest spare cell of each column that has one
-    int Anzahl = 0;
-    for (int c = 0; c < Saeulen; ++c) {
-      int Leer = 0;
-      bool AlleTot = true;
-      for (int z = 0; z < Seite; ++z) {
-        const int f = FeldIn(c, z);
-        if ((P.Alle >> f & 1U) != 0) continue;
-        ++Leer;
-        AlleTot &= Tot(S, f);
-      }
-      if (Leer == 0 || !AlleTot) continue;
-      Anzahl += Leer;
-      Spare.push_back(FeldIn(c, Seite - Leer));
-    }
+    for (int c = 0; c < Saeulen; ++c)
+      for (int z = 0; z < Seite; ++z)
+        if ((Ersatz >> FeldIn(c, z) & 1U) != 0) {
+          Spare.push_back(FeldIn(c, z));
+          break;
+        }
     if (Anzahl < 1 || Anzahl > 3) continue;
     const TBits Tote = ToteKugeln(P);
     for (int c = 0; c < Saeulen; ++c) {

@@ -134,19 +134,7 @@ TGelesen Gelesen(const TSchluessel& S) {
 // lines only, if there are one to three of them: the key draws them as dead balls.
 TBits Ersatzzuege(const TBitbrett& P) {
   if (P.Baelle <= BilderBis) return 0;
-  const TLinienstand S = Linienstand(P);
-  TBits Zellen = 0;
-  for (int Saeule = 0; Saeule < Saeulen; ++Saeule) {
-    TBits Leer = 0;
-    bool AlleTot = true;
-    for (int z = 0; z < Seite; ++z) {
-      const int f = FeldIn(Saeule, z);
-      if ((P.Alle >> f & 1U) != 0) continue;
-      Leer |= BitVon(f);
-      for (int l : LinienDurchFeld[f]) AlleTot &= S.Linie[l] == Geschlossen;
-    }
-    if (AlleTot) Zellen |= Leer;
-  }
+  const TBits Zellen = Ersatzzellen(P);
   return Bitzahl(Zellen) <= 3 ? Zellen : 0;
 }
 
